@@ -1,0 +1,105 @@
+# Wine session helpers for tests: a private prefix copied from the template that
+# tools/setup prepares, a private Xvfb display, hard time limits, X-level input.
+# Source this file; call wine_session_begin first and wine_session_end on exit.
+
+FLATBRIDGE_STATE_DIR=${FLATBRIDGE_STATE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/flatbridge}
+WINE_TEMPLATE=${WINE_TEMPLATE:-$FLATBRIDGE_STATE_DIR/wine-template}
+WINE64=/usr/lib/wine/wine64
+WINE_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+wine_session_begin() { # [dpi]
+  [ -d "$WINE_TEMPLATE/prefix/drive_c" ] || { echo "wine-lib: no Wine prefix template at $WINE_TEMPLATE; run tools/setup" >&2; return 1; }
+  WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/flatbridge-wine.XXXXXX")
+  cp -a "$WINE_TEMPLATE/prefix" "$WINE_SESSION/prefix"
+  mkdir -p "$WINE_SESSION/home" "$WINE_SESSION/tmp" "$WINE_SESSION/run"
+  chmod 700 "$WINE_SESSION/run"
+  export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
+  export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
+  export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+  local fd_file=$WINE_SESSION/display
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  WINE_XVFB_PID=$!
+  local i
+  for i in $(seq 1 200); do [ -s "$fd_file" ] && break; sleep 0.02; done
+  [ -s "$fd_file" ] || { echo "wine-lib: Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$(head -1 "$fd_file")
+  [ -n "${1:-}" ] && wine_set_dpi "$1"
+  # Wine's services start under the first program; keep them out of the test's process group.
+  setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
+  return 0
+}
+
+wine_set_dpi() { # dpi
+  setsid "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+  "${WINE64%/*}/wineserver" -w 2>/dev/null || wineserver -w
+}
+
+wine_session_end() {
+  [ -n "${WINE_SESSION:-}" ] || return 0
+  wineserver -k 2>/dev/null
+  [ -n "${WINE_XVFB_PID:-}" ] && kill "$WINE_XVFB_PID" 2>/dev/null
+  wait "$WINE_XVFB_PID" 2>/dev/null
+  rm -rf "$WINE_SESSION"
+  WINE_SESSION=
+}
+
+# Runs a Windows program to its end within a time limit; returns its exit code (124 on timeout).
+wine_run() { # seconds exe [args...]
+  local limit=$1; shift
+  timeout -k 3 "$limit" "$WINE64" "$@"
+}
+
+# Starts a Windows program in the background; WINE_PID is its process id.
+wine_start() { # exe [args...]
+  "$WINE64" "$@" &
+  WINE_PID=$!
+}
+
+wine_alive() {
+  local st
+  st=$(awk '{print $3}' /proc/$WINE_PID/stat 2>/dev/null)
+  [ -n "$st" ] && [ "$st" != Z ]
+}
+
+# Waits for the started program to end; prints its exit code, or kills it after the limit and prints 124.
+wine_wait() { # seconds
+  local i n=$(( $1 * 50 ))
+  for i in $(seq 1 $n); do wine_alive || break; sleep 0.02; done
+  if wine_alive; then kill -9 "$WINE_PID" 2>/dev/null; wait "$WINE_PID" 2>/dev/null; echo 124; return; fi
+  wait "$WINE_PID"; echo $?
+}
+
+# Prints the X id of the first window whose title is exactly the given text.
+x_wait_window() { # title seconds
+  local rx i win n=$(( $2 * 50 ))
+  rx=$(printf '%s' "$1" | sed 's/[][\\.*^$+?(){}|]/\\&/g')
+  for i in $(seq 1 $n); do
+    win=$(xdotool search --onlyvisible --name "^${rx}\$" 2>/dev/null | head -1)
+    [ -n "$win" ] && { echo "$win"; return 0; }
+    sleep 0.02
+  done
+  return 1
+}
+
+# Prints the colour of the root window's pixel at (x, y) as rrggbb.
+x_pixel() { # x y
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# Waits until the pixel at (x, y) has the colour rrggbb.
+x_wait_pixel() { # x y rrggbb seconds
+  local i n=$(( $4 * 10 ))
+  for i in $(seq 1 $n); do
+    [ "$(x_pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+x_screenshot() { import -window root "$1"; }
+
+# Sends WM_DELETE_WINDOW, as a window manager's close button does.
+x_close() { "$FLATBRIDGE_STATE_DIR/bin/xclose" "$1"; }
+
+x_click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
