@@ -62,12 +62,14 @@ wine_alive() {
   [ -n "$st" ] && [ "$st" != Z ]
 }
 
-# Waits for the started program to end; prints its exit code, or kills it after the limit and prints 124.
+# Waits for the started program to end and sets WINE_RC to its exit code; after the
+# limit it kills the program and sets 124. Call it in the shell that started the program
+# (not in a $(...) subshell, which cannot wait for it).
 wine_wait() { # seconds
   local i n=$(( $1 * 50 ))
   for i in $(seq 1 $n); do wine_alive || break; sleep 0.02; done
-  if wine_alive; then kill -9 "$WINE_PID" 2>/dev/null; wait "$WINE_PID" 2>/dev/null; echo 124; return; fi
-  wait "$WINE_PID"; echo $?
+  if wine_alive; then kill -9 "$WINE_PID" 2>/dev/null; wait "$WINE_PID" 2>/dev/null; WINE_RC=124; return 0; fi
+  wait "$WINE_PID"; WINE_RC=$?
 }
 
 # Prints the X id of the first window whose title is exactly the given text.
@@ -103,3 +105,18 @@ x_screenshot() { import -window root "$1"; }
 x_close() { "$FLATBRIDGE_STATE_DIR/bin/xclose" "$1"; }
 
 x_click() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
+
+# Prints the colour of an image file's pixel at (x, y) as rrggbb.
+img_pixel() { # file x y
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# True when two rrggbb colours differ by at most <tolerance> in every channel.
+colour_near() { # rrggbb rrggbb tolerance
+  local i a b d
+  [ ${#1} -eq 6 ] && [ ${#2} -eq 6 ] || return 1
+  for i in 0 2 4; do
+    a=$((16#${1:$i:2})); b=$((16#${2:$i:2})); d=$((a - b))
+    [ ${d#-} -le "$3" ] || return 1
+  done
+}

@@ -1,0 +1,262 @@
+// Host test program for the step runners of FlatBridge.dll: loads the library by name at
+// run time, fills HostLoopData like the minimal demos and drives the loop with a quit
+// window built through the flat C API. Options shape the run for the tests and benchmark:
+//   --runner d3d11|d3d12|gl3   which runner (default d3d11)
+//   --no-plot-context --no-dpi-awareness --no-vsync --keep-viewports
+//   --clear r,g,b,a            clear colour (default 0.45,0.55,0.60,1)
+//   --frames N                 quit after N built frames; --seconds S: after S seconds
+//   --print-size               print the window and client size after Init
+//   --print-layout             print the screen positions of the quit window and its button
+//   --check-inert              Step 4, 7 and -1 on entry change nothing, before and after the run
+//   --check-plot-context       the plotting context is made and destroyed only without NoPlotContext
+//   --fps                      print frames per second of the loop and the machine's core count
+// Exit code 0 only when the loop ended with Step 4 and every requested check held.
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include "HostLoopData.h"
+#include "TestSupport.h"
+
+struct ImVec2 { float x, y; };
+struct ImGuiIO_Head { int ConfigFlags; };
+typedef void (*HostLoopFn)(HostLoopData*);
+
+static struct FlatApi
+{
+    HostLoopFn Runner;
+    bool (*igDebugCheckVersionAndDataLayout)(const char*, size_t, size_t, size_t, size_t, size_t, size_t);
+    const char* (*igGetVersion)();
+    ImGuiIO_Head* (*igGetIO_Nil)();
+    bool (*igBegin)(const char*, bool*, int);
+    void (*igText)(const char*, ...);
+    bool (*igButton)(const char*, ImVec2);
+    void (*igEnd)();
+    void (*igGetItemRectMin)(ImVec2*);
+    void (*igGetItemRectMax)(ImVec2*);
+    void (*igGetWindowPos)(ImVec2*);
+    void* (*ImPlot_CreateContext)();
+    void (*ImPlot_DestroyContext)(void*);
+    void* (*ImPlot_GetCurrentContext)();
+} Api;
+
+static struct Options
+{
+    const char* Runner = "d3d11";
+    bool NoPlotContext = false, NoDpiAwareness = false, NoVSync = false, KeepViewports = false;
+    float Clear[4] = { 0.45f, 0.55f, 0.60f, 1.00f };
+    int Frames = -1;
+    double Seconds = -1.0;
+    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, Fps = false;
+} Opt;
+
+static HostLoopData BackendState;
+static int Failures = 0;
+
+#define CHECK(cond, ...) do { if (!(cond)) { printf("FAIL: " __VA_ARGS__); printf("\n"); Failures++; } } while (0)
+
+static void* Need(HMODULE dll, const char* name)
+{
+    void* p = (void*)GetProcAddress(dll, name);
+    if (!p)
+    {
+        printf("FlatBridge.dll has no export %s\n", name);
+        exit(2);
+    }
+    return p;
+}
+
+static void LoadFlatBridge()
+{
+    HMODULE dll = LoadLibraryW(L"FlatBridge.dll");
+    if (!dll)
+    {
+        printf("cannot load FlatBridge.dll (error %lu)\n", GetLastError());
+        exit(2);
+    }
+    const char* runner = strcmp(Opt.Runner, "d3d12") == 0 ? "HostLoopD3D12" : strcmp(Opt.Runner, "gl3") == 0 ? "HostLoopGL3" : "HostLoopD3D11";
+#define LOAD(name) *(void**)&Api.name = Need(dll, #name)
+    *(void**)&Api.Runner = Need(dll, runner);
+    LOAD(igDebugCheckVersionAndDataLayout); LOAD(igGetVersion); LOAD(igGetIO_Nil);
+    LOAD(igBegin); LOAD(igText); LOAD(igButton); LOAD(igEnd);
+    if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
+    if (Opt.CheckPlotContext) { LOAD(ImPlot_CreateContext); LOAD(ImPlot_DestroyContext); LOAD(ImPlot_GetCurrentContext); }
+#undef LOAD
+}
+
+static void ParseOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++)
+    {
+        const char* a = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : "";
+        if (!strcmp(a, "--runner")) { Opt.Runner = next; i++; }
+        else if (!strcmp(a, "--no-plot-context")) Opt.NoPlotContext = true;
+        else if (!strcmp(a, "--no-dpi-awareness")) Opt.NoDpiAwareness = true;
+        else if (!strcmp(a, "--no-vsync")) Opt.NoVSync = true;
+        else if (!strcmp(a, "--keep-viewports")) Opt.KeepViewports = true;
+        else if (!strcmp(a, "--clear")) { sscanf(next, "%f,%f,%f,%f", &Opt.Clear[0], &Opt.Clear[1], &Opt.Clear[2], &Opt.Clear[3]); i++; }
+        else if (!strcmp(a, "--frames")) { Opt.Frames = atoi(next); i++; }
+        else if (!strcmp(a, "--seconds")) { Opt.Seconds = atof(next); i++; }
+        else if (!strcmp(a, "--print-size")) Opt.PrintSize = true;
+        else if (!strcmp(a, "--print-layout")) Opt.PrintLayout = true;
+        else if (!strcmp(a, "--check-inert")) Opt.CheckInert = true;
+        else if (!strcmp(a, "--check-plot-context")) Opt.CheckPlotContext = true;
+        else if (!strcmp(a, "--fps")) Opt.Fps = true;
+        else { printf("unknown option %s\n", a); exit(2); }
+    }
+}
+
+// Steps no call may act on: the record must come back byte for byte.
+static void CheckInertSteps(const char* when)
+{
+    const int steps[] = { HostLoopStep_Finished, 7, -1 };
+    for (int step : steps)
+    {
+        HostLoopData before = BackendState;
+        before.Step = step;
+        HostLoopData data = before;
+        Api.Runner(&data);
+        CHECK(memcmp(&data, &before, sizeof(data)) == 0, "%s: Step %d on entry changed the record", when, step);
+    }
+    CHECK(FindWindowW(BackendState.ClassName, nullptr) == nullptr, "%s: an inert call left a window", when);
+}
+
+static bool DrawQuitWindow(bool print_layout)
+{
+    Api.igBegin("Quit Window", nullptr, 0);
+    Api.igText("Hello from the Quit window!");
+    bool result = Api.igButton("Quit application", ImVec2{ 0, 0 });
+    if (print_layout)
+    {
+        // Viewports off: GUI coordinates are relative to the client area.
+        ImVec2 bmin, bmax, wpos;
+        Api.igGetItemRectMin(&bmin);
+        Api.igGetItemRectMax(&bmax);
+        Api.igGetWindowPos(&wpos);
+        POINT origin = { 0, 0 };
+        ClientToScreen((HWND)BackendState.Hwnd, &origin);
+        printf("layout client %ld %ld window %d %d button %d %d %d %d\n", origin.x, origin.y,
+            (int)wpos.x + (int)origin.x, (int)wpos.y + (int)origin.y,
+            (int)bmin.x + (int)origin.x, (int)bmin.y + (int)origin.y, (int)bmax.x + (int)origin.x, (int)bmax.y + (int)origin.y);
+    }
+    Api.igEnd();
+    return result;
+}
+
+int main(int argc, char** argv)
+{
+    TestSupport_Install();
+    ParseOptions(argc, argv);
+    LoadFlatBridge();
+
+    if (!Api.igDebugCheckVersionAndDataLayout(Api.igGetVersion(), 3064, 1284, 8, 16, 20, 2))
+    {
+        printf("DLL struct sizes validation error\n");
+        return 2;
+    }
+
+    BackendState.ClassName = L"ImGui Example";
+    BackendState.WindowTitle = strcmp(Opt.Runner, "gl3") == 0 ? L"Dear ImGui OpenGl Example" : L"Dear ImGui DirectX Example";
+    BackendState.WindowStyle = 0x00CF0000;
+    BackendState.Width = 1280;
+    BackendState.Height = 800;
+    BackendState.ClearColor = Opt.Clear;
+    BackendState.NoPlotContext = Opt.NoPlotContext;
+    BackendState.NoDpiAwareness = Opt.NoDpiAwareness;
+    BackendState.NoVSync = Opt.NoVSync;
+    BackendState.Hwnd = nullptr;
+
+    if (Opt.CheckInert)
+        CheckInertSteps("before Init");
+
+    // A host-made plotting context shows whether the runner makes or destroys its own.
+    void* host_plot = nullptr;
+    if (Opt.CheckPlotContext && Opt.NoPlotContext)
+        host_plot = Api.ImPlot_CreateContext();
+
+    BackendState.Step = HostLoopStep_Init;
+    Api.Runner(&BackendState);
+    if (BackendState.Step == HostLoopStep_Finished)
+    {
+        printf("Init failed\n");
+        return 1;
+    }
+
+    if (Opt.CheckPlotContext)
+    {
+        void* current = Api.ImPlot_GetCurrentContext();
+        if (Opt.NoPlotContext)
+            CHECK(current == host_plot, "NoPlotContext: Init replaced the plotting context");
+        else
+            CHECK(current != nullptr, "Init made no plotting context");
+    }
+    if (Opt.PrintSize)
+    {
+        RECT wr, cr;
+        GetWindowRect((HWND)BackendState.Hwnd, &wr);
+        GetClientRect((HWND)BackendState.Hwnd, &cr);
+        printf("window %ld x %ld client %ld x %ld\n", wr.right - wr.left, wr.bottom - wr.top, cr.right, cr.bottom);
+    }
+
+    if (!Opt.KeepViewports)
+    {
+        ImGuiIO_Head* io = Api.igGetIO_Nil();
+        io->ConfigFlags &= ~0x80;  // ImGuiConfigFlags_DockingEnable
+        io->ConfigFlags &= ~0x400; // ImGuiConfigFlags_ViewportsEnable
+    }
+
+    int frames = 0;
+    bool layout_printed = false;
+    LARGE_INTEGER freq, start, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&start);
+    while (BackendState.Step != HostLoopStep_Finished)
+    {
+        Api.Runner(&BackendState);
+        if (BackendState.Step != HostLoopStep_EndFrame)
+            continue;
+        // Print the layout once the window has its settled size (second frame on).
+        bool print = Opt.PrintLayout && !layout_printed && frames >= 2;
+        if (DrawQuitWindow(print))
+        {
+            printf("quit button pressed\n");
+            BackendState.Step = HostLoopStep_Shutdown;
+        }
+        layout_printed |= print;
+        frames++;
+        QueryPerformanceCounter(&now);
+        double elapsed = (double)(now.QuadPart - start.QuadPart) / (double)freq.QuadPart;
+        if ((Opt.Frames >= 0 && frames >= Opt.Frames) || (Opt.Seconds >= 0 && elapsed >= Opt.Seconds))
+            if (BackendState.Step == HostLoopStep_EndFrame)
+            {
+                // Finish the open frame, then quit.
+                Api.Runner(&BackendState);
+                BackendState.Step = HostLoopStep_Shutdown;
+            }
+    }
+    QueryPerformanceCounter(&now);
+    double elapsed = (double)(now.QuadPart - start.QuadPart) / (double)freq.QuadPart;
+
+    if (Opt.CheckPlotContext)
+    {
+        void* current = Api.ImPlot_GetCurrentContext();
+        if (Opt.NoPlotContext)
+        {
+            CHECK(current == host_plot, "NoPlotContext: Shutdown destroyed the plotting context");
+            Api.ImPlot_DestroyContext(host_plot);
+        }
+        else
+            CHECK(current == nullptr, "Shutdown left the plotting context");
+    }
+    if (Opt.CheckInert)
+        CheckInertSteps("after Shutdown");
+    if (Opt.Fps)
+    {
+        SYSTEM_INFO si;
+        GetSystemInfo(&si);
+        printf("fps %s %.1f frames %d seconds %.2f cores %lu\n", Opt.Runner, frames / elapsed, frames, elapsed, si.dwNumberOfProcessors);
+    }
+    printf("frames %d Step %d\n", frames, BackendState.Step);
+    return Failures == 0 && BackendState.Step == HostLoopStep_Finished ? 0 : 1;
+}

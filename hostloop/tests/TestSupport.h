@@ -1,0 +1,79 @@
+// Test-program support: no run may wait on a dialog, a crash fails the run, and an
+// assertion of the C runtime can be observed and passed over.
+#pragma once
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+// A crash prints its code and address and exits non-zero instead of opening a dialog.
+static LONG WINAPI TestSupport_OnUnhandledException(EXCEPTION_POINTERS* info)
+{
+    fprintf(stderr, "unhandled exception 0x%08lx at %p\n", info->ExceptionRecord->ExceptionCode, info->ExceptionRecord->ExceptionAddress);
+    fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+static void TestSupport_Install()
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    _set_error_mode(_OUT_TO_STDERR);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    SetUnhandledExceptionFilter(TestSupport_OnUnhandledException);
+}
+
+// The assertions seen since the last reset: count and the first one's expression, file, line.
+struct TestAssertions
+{
+    int Count;
+    char Expr[256];
+    char File[260];
+    unsigned Line;
+};
+static TestAssertions g_TestAssertions;
+
+static void __cdecl TestSupport_OnAssert(const char* expr, const char* file, unsigned line)
+{
+    TestAssertions& a = g_TestAssertions;
+    if (a.Count++ == 0)
+    {
+        snprintf(a.Expr, sizeof(a.Expr), "%s", expr);
+        snprintf(a.File, sizeof(a.File), "%s", file);
+        a.Line = line;
+    }
+}
+
+static void TestSupport_ResetAssertions() { memset(&g_TestAssertions, 0, sizeof(g_TestAssertions)); }
+
+// Points the import-address-table entries for the C runtime's _assert of one module
+// (a program, or FlatBridge.dll) at TestSupport_OnAssert. Returns the number of entries patched.
+static int TestSupport_HookAssert(HMODULE module)
+{
+    BYTE* base = (BYTE*)module;
+    IMAGE_NT_HEADERS* nt = (IMAGE_NT_HEADERS*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
+    IMAGE_DATA_DIRECTORY dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    int patched = 0;
+    for (IMAGE_IMPORT_DESCRIPTOR* imp = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); dir.VirtualAddress && imp->Name; imp++)
+    {
+        const char* dll = (const char*)(base + imp->Name);
+        if (_strnicmp(dll, "msvcrt", 6) != 0 && _strnicmp(dll, "ucrtbase", 8) != 0 && _strnicmp(dll, "api-ms-win-crt-runtime", 22) != 0)
+            continue;
+        IMAGE_THUNK_DATA* names = (IMAGE_THUNK_DATA*)(base + (imp->OriginalFirstThunk ? imp->OriginalFirstThunk : imp->FirstThunk));
+        IMAGE_THUNK_DATA* slots = (IMAGE_THUNK_DATA*)(base + imp->FirstThunk);
+        for (; names->u1.AddressOfData; names++, slots++)
+        {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const char* name = (const char*)((IMAGE_IMPORT_BY_NAME*)(base + names->u1.AddressOfData))->Name;
+            if (strcmp(name, "_assert") != 0)
+                continue;
+            DWORD old;
+            VirtualProtect(&slots->u1.Function, sizeof(void*), PAGE_READWRITE, &old);
+            slots->u1.Function = (ULONG_PTR)&TestSupport_OnAssert;
+            VirtualProtect(&slots->u1.Function, sizeof(void*), old, &old);
+            patched++;
+        }
+    }
+    return patched;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Harness around RunnerHost: starts it in a private Wine session and Xvfb, looks at its
+# window and ends it. Usage: runner_window.sh <RunnerHost.exe> <mode> [host options...]
+#   quit   the quit window is drawn over the clear colour; clicking "Quit application" ends the run
+#   close  closing the window (WM_DELETE_WINDOW) ends the run
+#   clear  the client area shows the premultiplied clear colour given by --clear
+#   dpi    at 120 DPI the 1280 x 800 window is 1600 x 1000
+# Every mode expects exit code 0 with Step 4 reached.
+set -u
+. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
+EXE=$1 MODE=$2; shift 2
+NAME=$(basename "$PWD")-$MODE-$$
+OUT=$PWD/runner-window-$MODE.log
+SHOT=$PWD/runner-window-$MODE.png
+
+output() { tr -d '\r' <"$OUT"; } # the program writes CR LF
+fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$OUT"; exit 1; }
+trap wine_session_end EXIT
+
+DPI=
+[ "$MODE" = dpi ] && DPI=120
+wine_session_begin $DPI || exit 1
+cd "$WINE_SESSION" && rm -f imgui.ini
+
+TITLE="Dear ImGui DirectX Example"
+case " $* " in *" gl3 "*) TITLE="Dear ImGui OpenGl Example";; esac
+
+wine_start "$EXE" --print-size --print-layout "$@" >"$OUT" 2>&1
+WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
+
+# Wait for the host's layout line: the GUI has drawn two frames by then.
+for i in $(seq 1 500); do grep -q '^layout' "$OUT" && break; wine_alive || break; sleep 0.02; done
+LAYOUT=$(output | grep '^layout' | head -1)
+[ -n "$LAYOUT" ] || fail "no frame was built"
+read -r _ _ CX CY _ WX WY _ BX0 BY0 BX1 BY1 <<<"$LAYOUT"
+read -r _ W _ H _ CW _ CH <<<"$(output | grep '^window' | head -1)"
+sleep 0.3
+x_screenshot "$SHOT"
+
+finish() { # expected way to end: waits for the exit and checks code and Step
+  wine_wait 15
+  [ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
+  output | grep -q 'Step 4$' || fail "Step 4 not reached"
+}
+
+case $MODE in
+  quit)
+    # Clear colour (0.45, 0.55, 0.60) near the client area's far corner.
+    px=$(img_pixel "$SHOT" $((CX + CW - 20)) $((CY + CH - 20)))
+    colour_near "$px" 738c99 2 || fail "client area shows $px, not the clear colour 738c99"
+    # The quit window: opaque dark background below its button (WindowBg alpha forced to 1).
+    px=$(img_pixel "$SHOT" $((BX0 + 2)) $((BY1 + 3)))
+    colour_near "$px" 0f0f0f 2 || fail "quit window background shows $px, not 0f0f0f"
+    # The button itself: neither background nor clear colour.
+    px=$(img_pixel "$SHOT" $((BX0 + 2)) $((BY0 + 2)))
+    { colour_near "$px" 0f0f0f 8 || colour_near "$px" 738c99 8; } && fail "button area shows $px"
+    x_click $(((BX0 + BX1) / 2)) $(((BY0 + BY1) / 2))
+    finish
+    output | grep -q 'quit button pressed' || fail "the button press was not seen"
+    ;;
+  close)
+    x_close "$WIN"
+    finish
+    ;;
+  clear)
+    px=$(img_pixel "$SHOT" $((CX + CW - 20)) $((CY + CH - 20)))
+    colour_near "$px" 800000 1 || fail "client area shows $px, not the premultiplied 800000"
+    x_close "$WIN"
+    finish
+    ;;
+  dpi)
+    [ "$W" = 1600 ] && [ "$H" = 1000 ] || fail "window is $W x $H, not 1600 x 1000"
+    x_close "$WIN"
+    finish
+    ;;
+  *) fail "unknown mode $MODE";;
+esac
+echo "PASS $MODE: $LAYOUT"
