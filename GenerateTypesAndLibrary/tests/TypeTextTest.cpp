@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "TypeText.h"
 
 namespace bindgen {
@@ -203,6 +205,42 @@ TEST(ConversionPhasesTest, EnumValuesGetOrdAfterOperators) {
   PlaceOrdIntegerInEnums(model);
   EXPECT_EQ(model[0].LineArray[0].Value, u"1 shl 0");
   EXPECT_EQ(model[0].LineArray[1].Value, u"Integer(A) or Ord(Other_COUNT)");
+}
+
+}  // namespace
+}  // namespace bindgen
+
+namespace bindgen {
+namespace {
+
+// Texts glued from the tables' own words and the characters the rules look
+// at: every function ends and keeps its result bounded.
+TEST(TextFunctionsTest, RandomTextsEndWithBoundedResults) {
+  const std::vector<Text> pieces = {
+      u"unsigned", u"signed", u"long", u"short", u"int", u"char", u"const", u"void", u"bool", u"double", u"(int)",
+      u"(*)", u"*", u"&", u"&&", u"|", u"||", u"<<", u">>", u"~", u"/", u"0x", u"$", u"1", u"31", u"+", u"-",
+      u"(", u")", u"[", u"]", u",", u" ", u"  ", u"#", u"shl", u"or", u"Ptr", u"voidPtr", u"Ord(", u"ImVec2", u"\u00e4"};
+  std::mt19937 rng(4711);
+  for (int i = 0; i < 3000; ++i) {
+    Text text;
+    const int n = 1 + static_cast<int>(rng() % 24);
+    for (int k = 0; k < n; ++k) text += pieces[rng() % pieces.size()];
+    if (i % 100 == 0) text += Text(1500, u'x');
+    SCOPED_TRACE(ToUtf8(text));
+    const size_t limit = text.size() * 8 + 2 * 1100;
+    EXPECT_LE(ConvertCType(text).size(), limit);
+    EXPECT_LE(ConvertOperatorText(text).size(), limit * 8);
+    EXPECT_LE(ConvertPointerName(text).size(), limit * 3);
+    EXPECT_LE(ConvertProcedureType(text).size(), limit * 3);
+    TLineData line;
+    line.Identifier = u"F[" + text + u"]";
+    line.Value = text;
+    EXPECT_FALSE(ConvertArrayField(line).Value.empty());
+    TBlockData block;
+    AddLineData(block, u"A", text, false);
+    PlaceOrdInteger(block);
+    IsNumericExpression(text);
+  }
 }
 
 }  // namespace
