@@ -255,6 +255,8 @@ TEST_F(LoaderTest, TruncatedAndRandomInputsNeverCrash) {
     }
   };
   for (size_t n = 0; n <= json.size(); n += 1 + n / 64) load(json.substr(0, n));
+  load(std::string(200000, '['));
+  load("{\"structs\":" + std::string(100000, '[') + "\"x\"" + std::string(100000, ']') + "}");
   std::mt19937 rng(12345);
   const std::string alphabet = "{}[]:,\"\\ \t\n0123456789.-+eEtruefalsnl\xEF\xBB\xBF\xC3\xFF";
   for (int i = 0; i < 300; ++i) {
