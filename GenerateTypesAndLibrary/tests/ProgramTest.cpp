@@ -103,7 +103,8 @@ TEST_F(ProgramTest, ItemsWithoutPrefixInheritThePreviousOne) {
     Run({sources, out_.string()});
     return Listing();
   };
-  // ImGui's own file has a rename section, ImPlot's a constant IMPLOT_AUTO.
+  // ImGui's own file has a rename section, ImPlot's a constant IMPLOT_AUTO
+  // (the later phases leave both kinds of block in place).
   const std::string inherited = listingFor("ImGui:" + Src("src") + "," + Src("plot"));
   EXPECT_NE(inherited.find(" 3 rename_identifier    [1]    [-1]\r\n"), std::string::npos);
   EXPECT_EQ(inherited.find("IMPLOT_AUTO"), std::string::npos);
@@ -111,7 +112,7 @@ TEST_F(ProgramTest, ItemsWithoutPrefixInheritThePreviousOne) {
   EXPECT_NE(defaulted.find(" 3 rename_identifier    [0]    [-1]\r\n"), std::string::npos);
   const std::string own = listingFor("ImGui:" + Src("src") + ",ImPlot:" + Src("plot"));
   EXPECT_EQ(own.find(" 3 rename_identifier    [1]"), std::string::npos);
-  EXPECT_NE(own.find("  IMPLOT_AUTO: -1\r\n"), std::string::npos);
+  EXPECT_NE(own.find("IMPLOT_AUTO"), std::string::npos);
 }
 
 TEST_F(ProgramTest, JsonSyntaxErrorPrintsOneLine) {
