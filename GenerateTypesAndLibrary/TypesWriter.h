@@ -1,4 +1,5 @@
-// Writes one types unit u<prefix>Types.pas per source item.
+// Writes one types unit u<prefix>Types.pas per source item. Record fields of
+// array type are given named array types; their values keep those names.
 #pragma once
 
 #include <vector>
