@@ -58,6 +58,7 @@ private:
     std::vector<std::string> headers_;
     Model model_;
     std::set<std::string> seenUsr_;
+    int templateDepth_ = 0; // inside a class template: instances there are not concrete
 
     std::string headerOf(CXCursor c, unsigned* line = nullptr) {
         CXFile file;
@@ -233,24 +234,18 @@ private:
             return inner;
         }
         case CXType_Record:
-            if (clang_Type_getNumTemplateArguments(t) > 0) {
-                std::string sp = str(clang_getTypeSpelling(t));
+        case CXType_Unexposed: {
+            std::string sp = str(clang_getTypeSpelling(t));
+            if (sp.find('<') != std::string::npos) {
                 TypeNode tn = templateFromSpelling(sp, n.isConst);
                 for (int i = 0; i < clang_Type_getNumTemplateArguments(t) && i < static_cast<int>(tn.sub.size()); i++) {
                     CXType at = clang_Type_getTemplateArgumentAsType(t, i);
                     if (at.kind != CXType_Invalid) tn.sub[i] = convert(at, clang_getNullCursor(), {});
                 }
-                noteInstance(tn);
+                if (templateDepth_ == 0) noteInstance(tn);
                 return tn;
             }
-            n.isRecord = true;
-            break;
-        case CXType_Unexposed: {
-            std::string sp = str(clang_getTypeSpelling(t));
-            if (sp.find('<') != std::string::npos) {
-                TypeNode tn = templateFromSpelling(sp, n.isConst);
-                return tn;
-            }
+            n.isRecord = t.kind == CXType_Record;
             break;
         }
         case CXType_Typedef:
@@ -372,6 +367,12 @@ private:
         }
         size_t index = model_.records.size();
         model_.records.push_back(r);
+        struct DepthGuard {
+            int& depth;
+            bool on;
+            ~DepthGuard() { if (on) depth--; }
+        } guard{templateDepth_, isTemplate};
+        if (isTemplate) templateDepth_++;
         for (CXCursor m : members) {
             CXCursorKind k = clang_getCursorKind(m);
             unsigned line = 0;
