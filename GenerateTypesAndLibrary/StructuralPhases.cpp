@@ -166,13 +166,15 @@ void AddRecordPointers(TBlockDataArray& model, int32_t sourceCount) {
   TLineNames names(model);
   for (int32_t source = 0; source < sourceCount; ++source) {
     const size_t count = model.size();
-    size_t pointers = count;  // the pass's "AddRecordPointers" block, once appended
+    const size_t pointers = count;  // index of the pass's "AddRecordPointers" block
+    bool appended = false;
     for (size_t i = 0; i < count; ++i) {
       const Kind kind = model[i].IdentifierType;
       if (model[i].BaseSource != source) continue;
       if (kind != Kind::idEnum && kind != Kind::idRecord && kind != Kind::idUnion) continue;
       if (ContainsText(model[i].Identifier, u"<t>")) continue;
-      if (pointers == count) AddBlock(model, source, u"AddRecordPointers", Kind::idSimple, false);
+      if (!appended) AddBlock(model, source, u"AddRecordPointers", Kind::idSimple, false);
+      appended = true;
       const Text name = model[i].Identifier;
       if (!names.Find(name + u"Ptr")) AddLine(model[pointers], names, name + u"Ptr", u"^" + name);
       if (!names.Find(name + u"PtrPtr")) AddLine(model[pointers], names, name + u"PtrPtr", u"^" + name + u"Ptr");
