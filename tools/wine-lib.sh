@@ -17,6 +17,13 @@ wine_session_begin() { # [dpi]
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
   export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+  # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
+  if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
+    WINE_XVFB_PID=
+    [ -n "${1:-}" ] && wine_set_dpi "$1"
+    setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
+    return 0
+  fi
   local fd_file=$WINE_SESSION/display
   Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
   WINE_XVFB_PID=$!
