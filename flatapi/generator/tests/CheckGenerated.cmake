@@ -1,0 +1,20 @@
+# Regenerates the flat API into a temporary folder and compares every file byte for byte
+# with the committed one in flatapi/generated.
+# -DGENERATOR=<exe> -DARGS=<;-list> -DCOMMITTED=<dir> -DWORK=<dir>
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${GENERATOR} ${ARGS} --out ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "generator failed (${rc})")
+endif()
+file(GLOB produced RELATIVE ${WORK} ${WORK}/*)
+list(LENGTH produced n)
+if(n EQUAL 0)
+  message(FATAL_ERROR "generator wrote nothing")
+endif()
+foreach(f ${produced})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${f} ${COMMITTED}/${f} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "${f} differs from the committed flatapi/generated/${f}: run the regenerate_flatapi target")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})

@@ -1,0 +1,25 @@
+# Runs the generator on fixture headers it must reject: it has to fail with a message
+# naming the declaration and leave the output folder exactly as it was.
+# -DGENERATOR=<exe> -DARGS=<;-list> -DFIXTURE=<dir> -DWORK=<dir> -DEXPECT=<text in the message>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/out)
+file(WRITE ${WORK}/out/cimgui.h "committed\n")
+execute_process(COMMAND ${GENERATOR} ${ARGS} --imgui-dir ${FIXTURE} --out ${WORK}/out
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "generator accepted ${FIXTURE}")
+endif()
+string(FIND "${err}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "message does not name '${EXPECT}':\n${err}")
+endif()
+file(GLOB left RELATIVE ${WORK}/out ${WORK}/out/*)
+file(READ ${WORK}/out/cimgui.h kept)
+if(NOT left STREQUAL "cimgui.h" OR NOT kept STREQUAL "committed\n")
+  message(FATAL_ERROR "output folder changed: ${left}")
+endif()
+file(GLOB staging ${WORK}/out.staging-*)
+if(staging)
+  message(FATAL_ERROR "staging folder left behind: ${staging}")
+endif()
+file(REMOVE_RECURSE ${WORK})
