@@ -236,7 +236,7 @@ std::string writeHeader(const Model& m, const ExportSet& set) {
     h += "#if defined(CIMGUI_DEFINE_ENUMS_AND_STRUCTS) && !defined(__cplusplus)\n";
     h += "#include <stdbool.h>\n#include <stdint.h>\n\n";
     for (const Record& r : m.records)
-        if (!r.isTemplate && r.header == "imgui.h")
+        if (!r.isTemplate)
             h += "typedef " + std::string(r.isUnion ? "union " : "struct ") + r.name + " " + r.name + ";\n";
     h += "\n";
     std::vector<const Typedef*> fnTypedefs;

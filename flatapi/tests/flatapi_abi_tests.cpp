@@ -1,0 +1,531 @@
+// Calls FlatBridge.dll through its real exports (LoadLibrary + GetProcAddress) and checks
+// what arrives on both sides. The library headers are used for record layouts only; every
+// call goes through the export table.
+#include <windows.h>
+
+#include <float.h>
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "imgui.h"
+#include "cimgui.h"
+
+extern "C" int CHeaderChecks(HMODULE dll, char* failure, size_t size); // flatapi_c_header_checks.c
+
+static HMODULE g_dll;
+static int g_failures;
+
+#define CHECK(cond)                                                                   \
+    do {                                                                              \
+        if (!(cond)) {                                                                \
+            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            g_failures++;                                                             \
+        }                                                                             \
+    } while (0)
+
+// Function pointers typed by the prototypes in cimgui.h, bound by name after LoadLibrary.
+struct Binding {
+    void** slot;
+    const char* name;
+};
+static std::vector<Binding>& Bindings() {
+    static std::vector<Binding> list;
+    return list;
+}
+struct Registrar {
+    Registrar(void** slot, const char* name) { Bindings().push_back({slot, name}); }
+};
+#define FN(name)                        \
+    static decltype(&::name) p_##name; \
+    static Registrar reg_##name(reinterpret_cast<void**>(&p_##name), #name)
+
+static bool BindAll() {
+    for (const Binding& b : Bindings()) {
+        *b.slot = reinterpret_cast<void*>(GetProcAddress(g_dll, b.name));
+        if (!*b.slot) {
+            fprintf(stderr, "export %s not found\n", b.name);
+            return false;
+        }
+    }
+    return true;
+}
+// Function pointer of a deliberately different type, to look at the raw convention.
+#define RAW(type, name) reinterpret_cast<type>(reinterpret_cast<void*>(GetProcAddress(g_dll, #name)))
+
+// ---- assertion recorder: FlatBridge's import of msvcrt _assert is patched at run time ----
+
+struct AssertRecord {
+    std::string expr, file;
+    unsigned line;
+};
+static std::vector<AssertRecord> g_asserts;
+
+static void __cdecl RecordAssert(const char* expr, const char* file, unsigned line) {
+    g_asserts.push_back({expr ? expr : "", file ? file : "", line});
+}
+
+static bool PatchImport(HMODULE module, const char* dll, const char* function, void* replacement) {
+    BYTE* base = reinterpret_cast<BYTE*>(module);
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS64*>(base + dos->e_lfanew);
+    IMAGE_DATA_DIRECTORY dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* imp = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name; imp++) {
+        if (_stricmp(reinterpret_cast<char*>(base + imp->Name), dll) != 0) continue;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA64*>(base + imp->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA64*>(base + imp->FirstThunk);
+        for (; names->u1.AddressOfData; names++, slots++) {
+            if (IMAGE_SNAP_BY_ORDINAL64(names->u1.Ordinal)) continue;
+            auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (strcmp(reinterpret_cast<char*>(byName->Name), function) != 0) continue;
+            DWORD old;
+            VirtualProtect(&slots->u1.Function, sizeof(void*), PAGE_READWRITE, &old);
+            slots->u1.Function = reinterpret_cast<ULONGLONG>(replacement);
+            VirtualProtect(&slots->u1.Function, sizeof(void*), old, &old);
+            return true;
+        }
+    }
+    return false;
+}
+
+static LONG WINAPI CrashFilter(EXCEPTION_POINTERS* e) {
+    fprintf(stderr, "unhandled exception 0x%08lx at %p\n", e->ExceptionRecord->ExceptionCode,
+            e->ExceptionRecord->ExceptionAddress);
+    fflush(stderr);
+    ExitProcess(3);
+}
+
+// ---- counting allocator ---------------------------------------------------------
+
+struct AllocStats {
+    int allocs = 0, frees = 0;
+    size_t lastSize = 0;
+    void* lastAlloc = nullptr;
+    void* lastFree = nullptr;
+    bool fail = false;
+};
+static AllocStats g_alloc;
+
+static void* CountingAlloc(size_t size, void*) {
+    if (g_alloc.fail) return nullptr;
+    g_alloc.allocs++;
+    g_alloc.lastSize = size;
+    return g_alloc.lastAlloc = malloc(size);
+}
+static void CountingFree(void* p, void*) {
+    if (!p) return;
+    g_alloc.frees++;
+    g_alloc.lastFree = p;
+    free(p);
+}
+
+// ---- exports used --------------------------------------------------------------------
+
+FN(igSetAllocatorFunctions);
+FN(igMemAlloc);
+FN(igGET_FLT_MAX);
+FN(igGET_FLT_MIN);
+FN(ImVec2_ImVec2_Float);
+FN(ImVec2_destroy);
+FN(ImGuiIO_ImGuiIO);
+FN(ImGuiIO_destroy);
+FN(ImGuiStyle_ImGuiStyle);
+FN(ImGuiStyle_destroy);
+FN(ImGuiTextFilter_destroy);
+FN(ImTextureRef_ImTextureRef_TextureID);
+FN(ImTextureRef_GetTexID);
+FN(ImTextureRef_destroy);
+FN(ImVector_ImWchar_create);
+FN(ImVector_ImWchar_destroy);
+FN(ImVector_ImWchar_Init);
+FN(ImVector_ImWchar_UnInit);
+FN(igCreateContext);
+FN(igDestroyContext);
+FN(igGetIO_Nil);
+FN(igGetPlatformIO_Nil);
+FN(igGetMainViewport);
+FN(igNewFrame);
+FN(igRender);
+FN(igBegin);
+FN(igEnd);
+FN(igText);
+FN(igSetNextWindowPos);
+FN(igSetNextWindowSize);
+FN(igGetWindowPos);
+FN(igGetContentRegionAvail);
+FN(igColorConvertU32ToFloat4);
+FN(ImColor_HSV);
+FN(igTreeNode_StrStr);
+FN(igTreeNodeV_Str);
+FN(igTreePop);
+FN(igSetNextItemOpen);
+FN(igGetItemID);
+FN(igLogToClipboard);
+FN(igLogFinish);
+FN(igImageWithBg);
+FN(igGetWindowDrawList);
+FN(ImDrawCmd_GetTexID);
+FN(igDebugCheckVersionAndDataLayout);
+FN(igGetVersion);
+FN(ImGuiPlatformIO_Set_Platform_GetWindowPos);
+FN(ImGuiPlatformIO_Set_Platform_GetWindowSize);
+
+// ---- frame helpers -----------------------------------------------------------------
+
+static std::string g_clipboard;
+static void CaptureClipboard(ImGuiContext*, const char* text) { g_clipboard += text; }
+
+static ImGuiContext* StartContext() {
+    ImGuiContext* ctx = p_igCreateContext(nullptr);
+    ImGuiIO* io = p_igGetIO_Nil();
+    io->IniFilename = nullptr;
+    io->DisplaySize = ImVec2(800, 600);
+    io->DeltaTime = 1.0f / 60.0f;
+    io->BackendFlags |= ImGuiBackendFlags_RendererHasTextures;
+    p_igGetPlatformIO_Nil()->Platform_SetClipboardTextFn = CaptureClipboard;
+    return ctx;
+}
+
+static void BeginTestWindow() {
+    p_igNewFrame();
+    p_igSetNextWindowPos(ImVec2(10, 20), ImGuiCond_Always, ImVec2(0, 0));
+    p_igSetNextWindowSize(ImVec2(300, 200), ImGuiCond_Always);
+    p_igBegin("Test", nullptr, 0);
+}
+
+static void EndTestWindow() {
+    p_igEnd();
+    p_igRender();
+}
+
+static std::string LoggedText(void (*body)()) {
+    g_clipboard.clear();
+    p_igLogToClipboard(-1);
+    body();
+    p_igLogFinish();
+    return g_clipboard;
+}
+
+static bool CallTreeNodeV(const char* id, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    bool r = p_igTreeNodeV_Str(id, fmt, args);
+    va_end(args);
+    return r;
+}
+
+// ---- tests -----------------------------------------------------------------------------
+
+static void TestConstants() {
+    float mx = p_igGET_FLT_MAX(), mn = p_igGET_FLT_MIN();
+    uint32_t bmx, bmn;
+    memcpy(&bmx, &mx, 4);
+    memcpy(&bmn, &mn, 4);
+    CHECK(bmx == 0x7F7FFFFFu);
+    CHECK(bmn == 0x00800000u);
+}
+
+static void TestConstructorsAndDestructors() {
+    p_igSetAllocatorFunctions(CountingAlloc, CountingFree, nullptr);
+
+    // Constructors allocate exactly the record through the library allocator and construct in place.
+    const struct { const char* name; void* (*make)(); void (*destroy)(void*); size_t size; } cases[] = {
+        {"ImVec2(1,2)", [] { return (void*)p_ImVec2_ImVec2_Float(1, 2); }, [](void* p) { p_ImVec2_destroy((ImVec2*)p); }, 8},
+        {"ImGuiIO", [] { return (void*)p_ImGuiIO_ImGuiIO(); }, [](void* p) { p_ImGuiIO_destroy((ImGuiIO*)p); }, 3064},
+        {"ImGuiStyle", [] { return (void*)p_ImGuiStyle_ImGuiStyle(); }, [](void* p) { p_ImGuiStyle_destroy((ImGuiStyle*)p); }, 1284},
+        {"ImTextureRef(5)", [] { return (void*)p_ImTextureRef_ImTextureRef_TextureID(5); }, [](void* p) { p_ImTextureRef_destroy((ImTextureRef*)p); }, 16},
+        {"ImVector_ImWchar", [] { return (void*)p_ImVector_ImWchar_create(); }, [](void* p) { p_ImVector_ImWchar_destroy((ImVector_ImWchar*)p); }, 16},
+    };
+    for (const auto& c : cases) {
+        g_alloc = AllocStats();
+        void* obj = c.make();
+        bool ok = obj && g_alloc.allocs == 1 && g_alloc.lastAlloc == obj && g_alloc.lastSize == c.size;
+        if (!ok) fprintf(stderr, "%s: %d allocations, last of %zu bytes\n", c.name, g_alloc.allocs, g_alloc.lastSize);
+        CHECK(ok);
+        c.destroy(obj);
+        CHECK(g_alloc.lastFree == obj);
+        CHECK(g_alloc.frees == g_alloc.allocs);
+
+        // Allocation failure: null, nothing constructed.
+        g_alloc = AllocStats();
+        g_alloc.fail = true;
+        CHECK(c.make() == nullptr);
+        g_alloc.fail = false;
+
+        // _destroy(null) does nothing.
+        g_alloc = AllocStats();
+        c.destroy(nullptr);
+        CHECK(g_alloc.frees == 0);
+    }
+    p_ImGuiTextFilter_destroy(nullptr);
+
+    ImVec2* v = p_ImVec2_ImVec2_Float(1.0f, 2.0f);
+    CHECK(v->x == 1.0f && v->y == 2.0f);
+    p_ImVec2_destroy(v);
+
+    ImTextureRef* ref = p_ImTextureRef_ImTextureRef_TextureID(5);
+    CHECK(ref->_TexData == nullptr && ref->_TexID == 5);
+    CHECK(p_ImTextureRef_GetTexID(ref) == 5);
+    p_ImTextureRef_destroy(ref);
+
+    ImVector_ImWchar* vec = p_ImVector_ImWchar_create();
+    CHECK(vec->Size == 0 && vec->Capacity == 0 && vec->Data == nullptr);
+    p_ImVector_ImWchar_destroy(vec);
+
+    // Init on garbage frees nothing and leaves an empty vector.
+    // Raw caller memory: a C++ ImVector here would run its own destructor.
+    alignas(8) unsigned char raw[16];
+    memset(raw, 0xAB, sizeof raw);
+    ImVector_ImWchar& local = *reinterpret_cast<ImVector_ImWchar*>(raw);
+    g_alloc = AllocStats();
+    p_ImVector_ImWchar_Init(&local);
+    CHECK(g_alloc.frees == 0);
+    CHECK(local.Size == 0 && local.Capacity == 0 && local.Data == nullptr);
+    // UnInit frees the buffer and leaves the fields as they were.
+    ImWchar* buffer = (ImWchar*)p_igMemAlloc(8 * sizeof(ImWchar));
+    local.Data = buffer;
+    local.Size = 3;
+    local.Capacity = 8;
+    p_ImVector_ImWchar_UnInit(&local);
+    CHECK(g_alloc.frees == 1 && g_alloc.lastFree == buffer);
+    CHECK(local.Size == 3 && local.Capacity == 8 && local.Data == buffer);
+    g_alloc = AllocStats();
+    local.Data = nullptr;
+    p_ImVector_ImWchar_UnInit(&local);
+    CHECK(g_alloc.frees == 0);
+}
+
+static void TestResultPointers() {
+    static_assert(std::is_same<decltype(::igGetContentRegionAvail), void(ImVec2*)>::value, "result pointer form");
+    static_assert(std::is_same<decltype(::igGetWindowPos), void(ImVec2*)>::value, "result pointer form");
+    static_assert(std::is_same<decltype(::ImColor_HSV), void(ImColor*, float, float, float, float)>::value, "static, no object");
+
+    ImGuiContext* ctx = StartContext();
+    BeginTestWindow();
+    unsigned char buf[32];
+    memset(buf, 0xCD, sizeof buf);
+    p_igGetWindowPos((ImVec2*)buf);
+    ImVec2 pos;
+    memcpy(&pos, buf, 8);
+    CHECK(pos.x == 10.0f && pos.y == 20.0f);
+    for (int i = 8; i < 32; i++) CHECK(buf[i] == 0xCD);
+
+    memset(buf, 0xCD, sizeof buf);
+    p_igGetContentRegionAvail((ImVec2*)buf);
+    ImVec2 avail;
+    memcpy(&avail, buf, 8);
+    CHECK(avail.x > 0.0f && avail.x < 300.0f && avail.y > 0.0f && avail.y < 200.0f);
+    for (int i = 8; i < 32; i++) CHECK(buf[i] == 0xCD);
+    EndTestWindow();
+
+    memset(buf, 0xCD, sizeof buf);
+    p_igColorConvertU32ToFloat4((ImVec4*)buf, 0xFF0000FFu); // opaque red
+    float c[4];
+    memcpy(c, buf, 16);
+    CHECK(c[0] == 1.0f && c[1] == 0.0f && c[2] == 0.0f && c[3] == 1.0f);
+    for (int i = 16; i < 32; i++) CHECK(buf[i] == 0xCD);
+
+    memset(buf, 0xCD, sizeof buf);
+    p_ImColor_HSV((ImColor*)buf, 0.0f, 1.0f, 1.0f, 0.5f);
+    memcpy(c, buf, 16);
+    CHECK(c[0] == 1.0f && c[1] == 0.0f && c[2] == 0.0f && c[3] == 0.5f);
+    for (int i = 16; i < 32; i++) CHECK(buf[i] == 0xCD);
+    p_igDestroyContext(ctx);
+}
+
+static void TestVariadicAndBool() {
+    ImGuiContext* ctx = StartContext();
+    BeginTestWindow();
+    // A format without directives is printed as it is; with directives the arguments are used.
+    CHECK(LoggedText([] { p_igText("plain text, no directive"); }).find("plain text, no directive") != std::string::npos);
+    CHECK(LoggedText([] { p_igText("%d-%s", 42, "x"); }).find("42-x") != std::string::npos);
+
+    // The variadic export and its va_list twin agree on result, id and text.
+    static bool r1, r2;
+    static ImGuiID id1, id2;
+    std::string t1 = LoggedText([] { p_igSetNextItemOpen(true, 0); r1 = p_igTreeNode_StrStr("node", "Node %d of %s", 7, "seven"); id1 = p_igGetItemID(); if (r1) p_igTreePop(); });
+    std::string t2 = LoggedText([] { p_igSetNextItemOpen(true, 0); r2 = CallTreeNodeV("node", "Node %d of %s", 7, "seven"); id2 = p_igGetItemID(); if (r2) p_igTreePop(); });
+    CHECK(r1 && r2 && id1 == id2);
+    CHECK(t1.find("Node 7 of seven") != std::string::npos && t1 == t2);
+    CHECK(!p_igTreeNode_StrStr("closed", "Closed %d", 1) && !CallTreeNodeV("closed", "Closed %d", 1));
+
+    // bool arguments: only the low byte counts (0x0100 in the register is false).
+    auto setOpen = RAW(void (*)(int, int), igSetNextItemOpen);
+    setOpen(0x0100, 0);
+    bool open = p_igTreeNode_StrStr("b1", "%s", "b1");
+    CHECK(!open);
+    if (open) p_igTreePop();
+    setOpen(0x0101, 0);
+    open = p_igTreeNode_StrStr("b2", "%s", "b2");
+    CHECK(open);
+    if (open) p_igTreePop();
+    EndTestWindow();
+    p_igDestroyContext(ctx);
+}
+
+static void TestImageWithBg() {
+    ImGuiContext* ctx = StartContext();
+    BeginTestWindow();
+    ImTextureRef tex;
+    tex._TexData = nullptr;
+    tex._TexID = 77;
+    ImVec4 bg(0, 0, 0, 1), tint(1, 1, 1, 1);
+    const ImTextureRef texCopy = tex;
+    const ImVec4 bgCopy = bg, tintCopy = tint;
+    // The 16-byte records travel as addresses of the caller's copies.
+    auto raw = RAW(void (*)(const ImTextureRef*, ImVec2, ImVec2, ImVec2, const ImVec4*, const ImVec4*), igImageWithBg);
+    raw(&tex, ImVec2(32, 16), ImVec2(0, 0), ImVec2(1, 1), &bg, &tint);
+    CHECK(memcmp(&tex, &texCopy, sizeof tex) == 0);
+    CHECK(memcmp(&bg, &bgCopy, sizeof bg) == 0 && memcmp(&tint, &tintCopy, sizeof tint) == 0);
+    ImDrawList* dl = p_igGetWindowDrawList();
+    // The image's draw command refers to the caller's texture id.
+    const ImDrawCmd* imageCmd = nullptr;
+    for (const ImDrawCmd& cmd : dl->CmdBuffer)
+        if (cmd.TexRef._TexData == nullptr && cmd.TexRef._TexID == 77) imageCmd = &cmd;
+    CHECK(imageCmd != nullptr && p_ImDrawCmd_GetTexID(const_cast<ImDrawCmd*>(imageCmd)) == 77);
+    // Last quad: the image with the tint colour; the quad before it: the background.
+    CHECK(dl->VtxBuffer.Size >= 8);
+    if (dl->VtxBuffer.Size >= 8) {
+        CHECK(dl->VtxBuffer.back().col == 0xFFFFFFFFu);
+        CHECK(dl->VtxBuffer[dl->VtxBuffer.Size - 5].col == 0xFF000000u);
+    }
+    EndTestWindow();
+    p_igDestroyContext(ctx);
+}
+
+static bool SourceLineContains(const std::string& file, unsigned line, const std::string& text) {
+    std::string path = file;
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    FILE* f = fopen(path.c_str(), "r");
+    if (!f) return false;
+    char buf[1024];
+    bool found = false;
+    for (unsigned n = 1; fgets(buf, sizeof buf, f); n++)
+        if (n == line) {
+            found = strstr(buf, text.c_str()) != nullptr;
+            break;
+        }
+    fclose(f);
+    return found;
+}
+
+static void TestLayoutCheck() {
+    const char* version = p_igGetVersion();
+    CHECK(strcmp(version, "1.92.3") == 0);
+    const struct { size_t io, style, vec2, vec4, vert, idx; std::vector<const char*> failing; bool result; } cases[] = {
+        {3064, 1284, 8, 16, 20, 2, {}, true},
+        {3056, 1284, 8, 16, 20, 2, {"sz_io == sizeof(ImGuiIO)"}, false},
+        {3064, 1280, 9, 16, 20, 4, {"sz_style == sizeof(ImGuiStyle)", "sz_vec2 == sizeof(ImVec2)", "sz_idx == sizeof(ImDrawIdx)"}, false},
+    };
+    for (const auto& c : cases) {
+        g_asserts.clear();
+        bool r = p_igDebugCheckVersionAndDataLayout(version, c.io, c.style, c.vec2, c.vec4, c.vert, c.idx);
+        CHECK(r == c.result);
+        CHECK(g_asserts.size() == c.failing.size());
+        for (size_t i = 0; i < g_asserts.size() && i < c.failing.size(); i++) {
+            const AssertRecord& a = g_asserts[i];
+            std::string expected = std::string(c.failing[i]) + " && \"Mismatched struct layout!\"";
+            CHECK(a.expr == expected);
+            CHECK(a.file.size() >= 9 && a.file.compare(a.file.size() - 9, 9, "imgui.cpp") == 0);
+            CHECK(SourceLineContains(a.file, a.line, "IM_ASSERT(" + expected + ")"));
+        }
+    }
+}
+
+static ImGuiViewport* g_seenViewport;
+static ImVec2 g_seenPreset;
+static void HostGetPos(ImGuiViewport* vp, ImVec2* out) {
+    g_seenViewport = vp;
+    g_seenPreset = *out;
+    *out = ImVec2(3, 4);
+}
+static void HostGetSizeWritesNothing(ImGuiViewport*, ImVec2*) {}
+
+static void TestPlatformCallbackStore() {
+    static_assert(offsetof(ImGuiIO, BackendLanguageUserData) == 176, "store slot");
+    static_assert(offsetof(ImGuiPlatformIO, Platform_GetWindowPos) == 112, "position hook slot");
+    static_assert(offsetof(ImGuiPlatformIO, Platform_GetWindowSize) == 128, "size hook slot");
+    p_igSetAllocatorFunctions(CountingAlloc, CountingFree, nullptr);
+    ImGuiContext* ctx = StartContext();
+    ImGuiIO* io = p_igGetIO_Nil();
+    ImGuiPlatformIO* pio = p_igGetPlatformIO_Nil();
+    CHECK(io->BackendLanguageUserData == nullptr);
+
+    g_alloc = AllocStats();
+    p_ImGuiPlatformIO_Set_Platform_GetWindowPos(pio, HostGetPos);
+    void** store = (void**)io->BackendLanguageUserData;
+    CHECK(store != nullptr && g_alloc.allocs == 1 && g_alloc.lastSize == 16 && g_alloc.lastAlloc == store);
+    CHECK(store[0] == (void*)HostGetPos && store[1] == nullptr);
+    CHECK(pio->Platform_GetWindowPos != nullptr && (void*)pio->Platform_GetWindowPos != (void*)HostGetPos);
+
+    p_ImGuiPlatformIO_Set_Platform_GetWindowSize(pio, HostGetSizeWritesNothing);
+    CHECK(io->BackendLanguageUserData == store && g_alloc.allocs == 1);
+    CHECK(store[0] == (void*)HostGetPos && store[1] == (void*)HostGetSizeWritesNothing);
+
+    // The library calls the hooks with its own record-result convention.
+    ImGuiViewport* vp = p_igGetMainViewport();
+    g_seenPreset = ImVec2(-1, -1);
+    ImVec2 p = pio->Platform_GetWindowPos(vp);
+    CHECK(g_seenViewport == vp && g_seenPreset.x == 0.0f && g_seenPreset.y == 0.0f);
+    CHECK(p.x == 3.0f && p.y == 4.0f);
+    ImVec2 s = pio->Platform_GetWindowSize(vp);
+    CHECK(s.x == 0.0f && s.y == 0.0f);
+
+    // A second setter call replaces the callback; the hook stays.
+    auto hook = pio->Platform_GetWindowPos;
+    p_ImGuiPlatformIO_Set_Platform_GetWindowPos(pio, nullptr);
+    CHECK(store[0] == nullptr && pio->Platform_GetWindowPos == hook);
+    p = pio->Platform_GetWindowPos(vp);
+    CHECK(p.x == 0.0f && p.y == 0.0f);
+    p_igDestroyContext(ctx);
+}
+
+int main() {
+    _set_error_mode(_OUT_TO_STDERR);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    SetUnhandledExceptionFilter(CrashFilter);
+    g_dll = LoadLibraryA("FlatBridge.dll");
+    if (!g_dll) {
+        fprintf(stderr, "cannot load FlatBridge.dll (%lu)\n", GetLastError());
+        return 2;
+    }
+    if (!BindAll()) return 2;
+    if (!PatchImport(g_dll, "msvcrt.dll", "_assert", (void*)RecordAssert)) {
+        fprintf(stderr, "FlatBridge.dll imports no msvcrt _assert\n");
+        return 2;
+    }
+    char failure[256] = "";
+    if (!CHeaderChecks(g_dll, failure, sizeof failure)) {
+        fprintf(stderr, "C header check failed: %s\n", failure);
+        g_failures++;
+    }
+    const struct { const char* name; void (*run)(); bool asserts; } tests[] = {
+        {"constants", TestConstants, false},
+        {"constructors and destructors", TestConstructorsAndDestructors, false},
+        {"result pointers", TestResultPointers, false},
+        {"variadic and bool", TestVariadicAndBool, false},
+        {"image with background", TestImageWithBg, false},
+        {"layout check", TestLayoutCheck, true},
+        {"platform callback store", TestPlatformCallbackStore, false},
+    };
+    for (const auto& t : tests) {
+        g_asserts.clear();
+        int before = g_failures;
+        t.run();
+        if (!t.asserts)
+            for (const AssertRecord& a : g_asserts) {
+                fprintf(stderr, "unexpected assertion: %s (%s:%u)\n", a.expr.c_str(), a.file.c_str(), a.line);
+                g_failures++;
+            }
+        printf("%-32s %s\n", t.name, g_failures == before ? "ok" : "FAILED");
+    }
+    printf("%s: %d failure(s)\n", g_failures ? "FAILED" : "OK", g_failures);
+    return g_failures ? 1 : 0;
+}
