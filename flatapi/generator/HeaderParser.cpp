@@ -354,6 +354,7 @@ private:
         r.header = header;
         r.isUnion = clang_getCursorKind(c) == CXCursor_UnionDecl;
         r.isTemplate = isTemplate;
+        if (!isTemplate) r.size = clang_Type_getSizeOf(clang_getCursorType(c));
         std::vector<CXCursor> members = children(c);
         for (CXCursor m : members) {
             CXCursorKind k = clang_getCursorKind(m);

@@ -65,6 +65,7 @@ struct Record {
     std::string templateParams; // "T", "int BITCOUNT,int OFFSET"
     std::vector<Field> fields;
     bool hasConstructor = false;
+    long long size = -1;        // bytes on the parse target, -1 for templates
 };
 
 struct EnumMember {

@@ -1,0 +1,80 @@
+// The export set built from the real headers against the committed name list: the same
+// names, and for each the body kind that the list gives.
+#include "Exports.h"
+#include "HeaderParser.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace flatgen;
+
+namespace {
+
+const char* kindOf(Export::Body b) {
+    switch (b) {
+    case Export::Forward: return "forward";
+    case Export::ResultPointer: return "resultptr";
+    case Export::Variadic: return "variadic";
+    case Export::Constructor: return "ctor";
+    case Export::Destructor: return "dtor";
+    case Export::Addition: return "addition";
+    }
+    return "?";
+}
+
+} // namespace
+
+TEST(ExportKinds, MatchTheNameList) {
+    ParseOptions po;
+    po.includes = {"imgui.h", "imgui_internal.h"};
+    po.includeDirs = {FLATGEN_CONFIG_DIR, FLATGEN_IMGUI_DIR};
+    po.defines = {"IMGUI_USER_CONFIG=\"flatbridge_imconfig.h\"", "IMGUI_DISABLE_OBSOLETE_FUNCTIONS", "IMPLOT_DISABLE_OBSOLETE_FUNCTIONS"};
+    po.target = "x86_64-w64-windows-gnu";
+    po.resourceDir = FLATGEN_RESOURCE_DIR;
+    Model model = parseHeaders(po);
+    ExportSet set = buildPublicExports(model);
+
+    std::map<std::string, std::string> generated;
+    for (const Export& e : set.exports) {
+        EXPECT_TRUE(generated.emplace(e.name, kindOf(e.body)).second) << "duplicate " << e.name;
+        if (e.body == Export::Variadic) {
+            ASSERT_NE(e.vFunction, nullptr) << e.name;
+        }
+    }
+    std::ifstream list(FLATGEN_EXPORT_LIST);
+    ASSERT_TRUE(list) << FLATGEN_EXPORT_LIST;
+    std::map<std::string, std::string> listed;
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream in(line);
+        std::string name, kind;
+        in >> name >> kind;
+        listed[name] = kind;
+    }
+    for (const auto& [name, kind] : listed) {
+        auto it = generated.find(name);
+        if (it == generated.end()) ADD_FAILURE() << "not generated: " << name;
+        else EXPECT_EQ(it->second, kind) << name;
+    }
+    for (const auto& [name, kind] : generated)
+        if (!listed.count(name)) ADD_FAILURE() << "not in the list: " << name;
+
+    EXPECT_EQ(set.exports.size(), listed.size());
+
+    // The parse target lays records out as 64-bit Windows does.
+    const struct { const char* name; long long size; } sizes[] = {
+        {"ImGuiContext", 11376}, {"ImGuiIO", 3064}, {"ImGuiStyle", 1284}, {"ImGuiWindow", 1224},
+        {"ImFontAtlas", 736}, {"ImGuiPlatformIO", 328}, {"ImDrawList", 224}, {"ImGuiViewport", 104},
+        {"ImTextureData", 88}, {"ImDrawCmd", 72}, {"ImDrawData", 72}, {"ImDrawVert", 20}, {"ImVec2", 8},
+        {"ImTextureRef", 16}, {"ImGuiTextRange", 16},
+    };
+    for (const auto& s : sizes) {
+        long long got = -2;
+        for (const Record& r : model.records)
+            if (r.name == s.name) got = r.size;
+        EXPECT_EQ(got, s.size) << s.name;
+    }
+}
