@@ -43,6 +43,19 @@ const std::vector<std::string> kTypesPhases = {
     "Expand names for alignment purposes",
     "Write data based on write order and remaining dependencies",
 };
+const std::vector<std::string> kLibraryPhases = {
+    "Loading JSON library data",
+    "Converting procedure and function pointers",
+    "Converting types",
+    "Extracting procedure and function pointers",
+    "Check for variable arguments",
+    "Move const type",
+    "Check for generics",
+    "Convert arrays",
+    "Convert reserved names",
+    "Removing pointer generics",
+    "Writing JSON library data",
+};
 
 // A working directory holding the own definitions files, and an output folder.
 class ProgramTest : public testing::Test {
@@ -92,7 +105,11 @@ TEST_F(ProgramTest, InvalidDirectoriesPrintValidUsage) {
 TEST_F(ProgramTest, FullRunPrintsThePhasesAndWritesTheListing) {
   const char* update = std::getenv("BINDGEN_UPDATE_GOLDEN");
   const auto r = Run({"ImGui:" + Src("src") + ",ImPlot:" + Src("plot"), out_.string(), "ignored"});
-  EXPECT_EQ(r.Lines(), kTypesPhases);
+  std::vector<std::string> phases = kTypesPhases;
+  phases.insert(phases.end(), kLibraryPhases.begin(), kLibraryPhases.end());
+  EXPECT_EQ(r.Lines(), phases);
+  EXPECT_TRUE(fs::exists(out_ / "uImGuiLibrary.pas"));
+  EXPECT_TRUE(fs::exists(out_ / "uImPlotLibrary.pas"));
   const fs::path golden = kFixtures / "golden" / "Debug_RecordsOrder.txt";
   if (update && *update) test::WriteBytes(golden, Listing());
   EXPECT_EQ(Listing(), ReadBytes(golden));
