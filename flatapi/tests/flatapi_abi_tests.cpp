@@ -485,6 +485,17 @@ static void TestPlatformCallbackStore() {
     p = pio->Platform_GetWindowPos(vp);
     CHECK(p.x == 0.0f && p.y == 0.0f);
     p_igDestroyContext(ctx);
+
+    // No memory for the store: nothing is kept and no hook is installed.
+    ctx = StartContext();
+    io = p_igGetIO_Nil();
+    pio = p_igGetPlatformIO_Nil();
+    g_alloc = AllocStats();
+    g_alloc.fail = true;
+    p_ImGuiPlatformIO_Set_Platform_GetWindowPos(pio, HostGetPos);
+    g_alloc.fail = false;
+    CHECK(io->BackendLanguageUserData == nullptr && pio->Platform_GetWindowPos == nullptr);
+    p_igDestroyContext(ctx);
 }
 
 int main() {
