@@ -38,6 +38,8 @@ type
   const_char                               = AnsiChar;
   ImVector_TPtrPtr                         = ^ImVector_TPtr;
   ImBitArrayForNamedKeysPtr                = ^ImBitArrayForNamedKeys;
+  va_list                                  = Pointer;
+  ImStringPtr                              = ^ImCharPtr;
   ImGuiMemFreeFunc                         = procedure(ptr: Pointer; user_data: Pointer); cdecl;
   ImDrawListPtr                            = ^ImDrawList;
   ImDrawListSharedDataPtr                  = ^ImDrawListSharedData;
@@ -506,6 +508,8 @@ type
   stbrp_node_imPtrPtr                      = ^stbrp_node_imPtr;
   const_charPtrPtr                         = ^const_charPtr;
   ImBitArrayForNamedKeysPtrPtr             = ^ImBitArrayForNamedKeysPtr;
+  va_listPtr                               = ^Pointer;
+  va_listPtrPtr                            = ^va_listPtr;
   ImBitArrayPtrPtr                         = ^ImU32Ptr;
   ImBitArrayPtrPtrPtr                      = ^ImBitArrayPtrPtr;
   ImDrawCallbackPtr                        = ^ImDrawCallback;
