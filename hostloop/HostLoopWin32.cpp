@@ -4,16 +4,8 @@
 #include "imgui_impl_win32.h"
 #include "implot.h"
 
-// FlatBridge pumps with the ANSI forms; the native test programs are built for wide
-// characters and keep text input outside the ANSI code page.
-#ifdef HOSTLOOP_WIDE_MESSAGES
-#define HOSTLOOP_PeekMessage     ::PeekMessageW
-#define HOSTLOOP_DispatchMessage ::DispatchMessageW
-#else
-#define HOSTLOOP_PeekMessage     ::PeekMessageA
-#define HOSTLOOP_DispatchMessage ::DispatchMessageA
-#endif
-
+// The generic names: FlatBridge is built for ANSI Win32 (PeekMessageA, DispatchMessageA);
+// the native test programs define UNICODE and so keep text input outside the ANSI code page.
 void HostLoop_Dispatch(HostLoopData* data, const HostLoopSteps& steps)
 {
     // Step is read once; each step stores the next value before it does its work.
@@ -90,10 +82,10 @@ void HostLoop_DestroyContexts(const HostLoopData* data)
 void HostLoop_PumpMessages(HostLoopData* data)
 {
     MSG msg;
-    while (HOSTLOOP_PeekMessage(&msg, nullptr, 0U, 0U, PM_REMOVE))
+    while (::PeekMessage(&msg, nullptr, 0U, 0U, PM_REMOVE))
     {
         ::TranslateMessage(&msg);
-        HOSTLOOP_DispatchMessage(&msg);
+        ::DispatchMessage(&msg);
         if (msg.message == WM_QUIT)
             data->Step = HostLoopStep_Shutdown;
     }

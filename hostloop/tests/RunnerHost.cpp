@@ -9,6 +9,8 @@
 //   --print-layout             print the screen positions of the quit window and its button
 //   --check-inert              Step 4, 7 and -1 on entry change nothing, before and after the run
 //   --check-plot-context       the plotting context is made and destroyed only without NoPlotContext
+//   --minimise-cycle           after the first frame: minimised, calls open no frame and sleep;
+//                              restored, frames are built again
 //   --fps                      print frames per second of the loop and the machine's core count
 // Exit code 0 only when the loop ended with Step 4 and every requested check held.
 #include <windows.h>
@@ -47,7 +49,7 @@ static struct Options
     float Clear[4] = { 0.45f, 0.55f, 0.60f, 1.00f };
     int Frames = -1;
     double Seconds = -1.0;
-    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, Fps = false;
+    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, MinimiseCycle = false, Fps = false;
 } Opt;
 
 static HostLoopData BackendState;
@@ -102,6 +104,7 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--print-layout")) Opt.PrintLayout = true;
         else if (!strcmp(a, "--check-inert")) Opt.CheckInert = true;
         else if (!strcmp(a, "--check-plot-context")) Opt.CheckPlotContext = true;
+        else if (!strcmp(a, "--minimise-cycle")) Opt.MinimiseCycle = true;
         else if (!strcmp(a, "--fps")) Opt.Fps = true;
         else { printf("unknown option %s\n", a); exit(2); }
     }
@@ -142,6 +145,29 @@ static bool DrawQuitWindow(bool print_layout)
     }
     Api.igEnd();
     return result;
+}
+
+// Minimised, every BeginFrame sleeps and opens no frame; restored, frames come back.
+static void MinimiseCycle()
+{
+    HWND hwnd = (HWND)BackendState.Hwnd;
+    ShowWindow(hwnd, SW_MINIMIZE);
+    CHECK(IsIconic(hwnd), "the window did not minimise");
+    const int calls = 10;
+    DWORD start = GetTickCount();
+    for (int i = 0; i < calls; i++)
+    {
+        Api.Runner(&BackendState);
+        CHECK(BackendState.Step == HostLoopStep_BeginFrame, "minimised: call %d left Step %d", i, BackendState.Step);
+        if (BackendState.Step != HostLoopStep_BeginFrame)
+            return;
+    }
+    DWORD elapsed = GetTickCount() - start;
+    CHECK(elapsed >= calls * 10 - 16, "minimised: %d calls took %lu ms, not 10 ms each", calls, elapsed);
+    ShowWindow(hwnd, SW_RESTORE);
+    Api.Runner(&BackendState);
+    CHECK(BackendState.Step == HostLoopStep_EndFrame, "restored: Step %d, no frame opened", BackendState.Step);
+    printf("minimise cycle: %d skipped calls in %lu ms\n", calls, elapsed);
 }
 
 int main(int argc, char** argv)
@@ -225,6 +251,13 @@ int main(int argc, char** argv)
         }
         layout_printed |= print;
         frames++;
+        if (Opt.MinimiseCycle && frames == 1 && BackendState.Step == HostLoopStep_EndFrame)
+        {
+            Api.Runner(&BackendState); // finish the open frame first
+            MinimiseCycle();
+            if (BackendState.Step == HostLoopStep_EndFrame)
+                DrawQuitWindow(false);
+        }
         QueryPerformanceCounter(&now);
         double elapsed = (double)(now.QuadPart - start.QuadPart) / (double)freq.QuadPart;
         if ((Opt.Frames >= 0 && frames >= Opt.Frames) || (Opt.Seconds >= 0 && elapsed >= Opt.Seconds))

@@ -9,7 +9,13 @@
 // A crash prints its code and address and exits non-zero instead of opening a dialog.
 static LONG WINAPI TestSupport_OnUnhandledException(EXCEPTION_POINTERS* info)
 {
-    fprintf(stderr, "unhandled exception 0x%08lx at %p\n", info->ExceptionRecord->ExceptionCode, info->ExceptionRecord->ExceptionAddress);
+    void* at = info->ExceptionRecord->ExceptionAddress;
+    HMODULE module = nullptr;
+    char name[MAX_PATH] = "?";
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, (LPCSTR)at, &module))
+        GetModuleFileNameA(module, name, MAX_PATH);
+    fprintf(stderr, "unhandled exception 0x%08lx at %p (%s+0x%llx)\n", info->ExceptionRecord->ExceptionCode, at, name,
+        (unsigned long long)((char*)at - (char*)module));
     fflush(stderr);
     TerminateProcess(GetCurrentProcess(), 3);
     return EXCEPTION_EXECUTE_HANDLER;

@@ -9,11 +9,10 @@
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 EXE=$1 MODE=$2; shift 2
-NAME=$(basename "$PWD")-$MODE-$$
 OUT=$PWD/runner-window-$MODE.log
 SHOT=$PWD/runner-window-$MODE.png
 
-output() { tr -d '\r' <"$OUT"; } # the program writes CR LF
+output() { tr -d '\r\0' <"$OUT"; } # the program writes CR LF
 fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$OUT"; exit 1; }
 trap wine_session_end EXIT
 
@@ -29,7 +28,7 @@ wine_start "$EXE" --print-size --print-layout "$@" >"$OUT" 2>&1
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
 
 # Wait for the host's layout line: the GUI has drawn two frames by then.
-for i in $(seq 1 500); do grep -q '^layout' "$OUT" && break; wine_alive || break; sleep 0.02; done
+for i in $(seq 1 500); do grep -aq '^layout' "$OUT" && break; wine_alive || break; sleep 0.02; done
 LAYOUT=$(output | grep '^layout' | head -1)
 [ -n "$LAYOUT" ] || fail "no frame was built"
 read -r _ _ CX CY _ WX WY _ BX0 BY0 BX1 BY1 <<<"$LAYOUT"
