@@ -78,3 +78,32 @@ TEST(ExportKinds, MatchTheNameList) {
         EXPECT_EQ(got, s.size) << s.name;
     }
 }
+
+// The records whose names begin with "Im" and that have fields, in the order of the
+// committed structs_and_enums.json, are the GUI records of the layout probes.
+TEST(Descriptions, GuiRecordsInProbeOrder) {
+    std::ifstream json(FLATGEN_GENERATED_DIR "/structs_and_enums.json");
+    ASSERT_TRUE(json);
+    std::vector<std::string> records;
+    std::string line;
+    bool inStructs = false;
+    while (std::getline(json, line)) {
+        if (line == "  \"structs\": {") { inStructs = true; continue; }
+        if (inStructs && line.rfind("  }", 0) == 0) break;
+        // "    \"Name\": [" opens a record with fields; "    \"Name\": []" one without.
+        if (inStructs && line.rfind("    \"", 0) == 0) {
+            size_t end = line.find('"', 5);
+            std::string name = line.substr(5, end - 5);
+            bool hasFields = line.compare(line.size() - 1, 1, "[") == 0;
+            if (hasFields && name.size() >= 2 && (name[0] == 'I' || name[0] == 'i') && (name[1] == 'M' || name[1] == 'm'))
+                records.push_back(name);
+        }
+    }
+    std::ifstream probe(FLATGEN_PROBE_LIST);
+    ASSERT_TRUE(probe);
+    std::vector<std::string> expected;
+    while (std::getline(probe, line))
+        if (!line.empty()) expected.push_back(line);
+    EXPECT_EQ(expected.size(), 125u);
+    EXPECT_EQ(records, expected);
+}
