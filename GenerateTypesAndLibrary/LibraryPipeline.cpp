@@ -70,8 +70,17 @@ constexpr std::array<TReplacement, 4> kWholeWordTable = {{
     {u"charptr", u"ImCharPtr"},
 }};
 
-constexpr std::array<const char16_t*, 7> kReservedNames = {u"type", u"label", u"file", u"in",
-                                                           u"result", u"repeat", u"unit"};
+// Parameter names that need the "&" escape: the seven that the descriptions are
+// known to use, then the other words that Free Pascal's Delphi mode rejects as
+// a parameter name (a C parameter may be called out or end).
+constexpr std::array<const char16_t*, 65> kReservedNames = {
+    u"type", u"label", u"file", u"in", u"result", u"repeat", u"unit",
+    u"and", u"array", u"as", u"asm", u"begin", u"case", u"class", u"const", u"constructor", u"destructor",
+    u"dispinterface", u"div", u"do", u"downto", u"else", u"end", u"except", u"exports", u"finalization",
+    u"finally", u"for", u"function", u"goto", u"if", u"implementation", u"inherited", u"initialization",
+    u"interface", u"is", u"library", u"mod", u"nil", u"not", u"object", u"of", u"or", u"out", u"packed",
+    u"procedure", u"program", u"property", u"raise", u"record", u"resourcestring", u"set", u"shl", u"shr",
+    u"string", u"then", u"threadvar", u"to", u"try", u"until", u"uses", u"var", u"while", u"with", u"xor"};
 
 Text CollapseDoubleBlanks(TextView text) { return ReplaceAll(text, u"  ", u" "); }
 

@@ -1163,7 +1163,7 @@ type
   procedure ImGuiTextRange_split(
               self      : ImGuiTextRangePtr         ;
               separator : char                      ;
-              out       : ImVector_ImGuiTextRangePtr); cdecl; external IMGUI_DLL;
+              &out      : ImVector_ImGuiTextRangePtr); cdecl; external IMGUI_DLL;
 
   procedure ImGuiViewport_GetCenter(
               pOut : ImVec2Ptr       ;

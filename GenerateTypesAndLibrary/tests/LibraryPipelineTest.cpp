@@ -162,7 +162,8 @@ TEST(LibraryPhasesTest, VarArgsConstGenericsArraysAndReservedNames) {
       Function("igColorEdit3", "bool", {Param("Label", "const ImCharPtr"), Param("col", "float[3]")}),
       Function("igRange", "", {Param("v", "int[]"), Param("TYPE", "ImGuiDataType"), Param("labels", "ImStringPtr")}),
       Function("igNames", "", {Param("file", "int"), Param("in", "int"), Param("result", "int"),
-                               Param("repeat", "int"), Param("unit", "int"), Param("types", "int")}),
+                               Param("repeat", "int"), Param("unit", "int"), Param("types", "int"),
+                               Param("out", "int"), Param("End", "int"), Param("self", "int")}),
   };
   model[2].VarArgs = true;  // recomputed
   CheckVarArgs(model);
@@ -188,7 +189,8 @@ TEST(LibraryPhasesTest, VarArgsConstGenericsArraysAndReservedNames) {
             "  &TYPE:ImGuiDataType\n"
             "  labels:ImStringPtr\n"
             "2|0|igNames||\n"
-            "  &file:int\n  &in:int\n  &result:int\n  &repeat:int\n  &unit:int\n  types:int\n");
+            "  &file:int\n  &in:int\n  &result:int\n  &repeat:int\n  &unit:int\n  types:int\n"
+            "  &out:int\n  &End:int\n  self:int\n");
 }
 
 TEST(LibraryPhasesTest, RemovePointerGenerics) {
