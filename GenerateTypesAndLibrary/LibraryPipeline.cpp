@@ -117,6 +117,10 @@ Text ProcedureParameter(TextView piece, int& counter) {
     name.pop_back();
     type.push_back(u'*');
   }
+  while (!name.empty() && name.front() == u'*') {  // char *name
+    name.erase(0, 1);
+    type.push_back(u'*');
+  }
   if (name == u"const") name = u"const p" + IntToText(counter++);
   else if (isConst) name = u"const " + name;
   return name + u": " + type;

@@ -29,6 +29,7 @@ TEST(LibraryTypeTextTest, ProcedureTypes) {
       // More than two words: the last is the name, a const word makes a const parameter.
       {"void(*)(const ImVec2* pos,unsigned int flags)", "procedure(const pos: ImVec2*; flags: unsigned int)"},
       {"void(*)(void const** out,char const * name)", "procedure(const out: void**; const name: char*)"},
+      {"int(*)(char *name,int **values)", "function (name: char*; values: int**): int"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ToUtf8(ConvertLibraryProcedureType(FromUtf8(c.input))), c.expected) << c.input;
