@@ -26,6 +26,39 @@ static HRESULT WINAPI ScriptedCreateDevice(IDXGIAdapter* a, D3D_DRIVER_TYPE type
 #define RUNNER HostLoopD3D11
 #endif
 
+#if defined(RUNNER_D3D12)
+#include <d3d12.h>
+static int g_CreateCalls = 0;
+static HRESULT WINAPI ScriptedCreateDevice(IUnknown*, D3D_FEATURE_LEVEL, REFIID, void**)
+{
+    g_CreateCalls++;
+    return E_FAIL;
+}
+#define D3D12CreateDevice ScriptedCreateDevice
+#include "../HostLoopD3D12.cpp"
+#undef D3D12CreateDevice
+#define RUNNER HostLoopD3D12
+#endif
+
+#if defined(RUNNER_GL3)
+// Choosing fails when g_ChooseFails is set; setting the format fails when g_SetFails is set.
+static bool g_ChooseFails, g_SetFails;
+static int WINAPI ScriptedChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd)
+{
+    return g_ChooseFails ? 0 : ChoosePixelFormat(dc, pfd);
+}
+static BOOL WINAPI ScriptedSetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* pfd)
+{
+    return g_SetFails ? FALSE : SetPixelFormat(dc, format, pfd);
+}
+#define ChoosePixelFormat ScriptedChoosePixelFormat
+#define SetPixelFormat ScriptedSetPixelFormat
+#include "../HostLoopGL3.cpp"
+#undef ChoosePixelFormat
+#undef SetPixelFormat
+#define RUNNER HostLoopGL3
+#endif
+
 #include "imgui.h"
 
 static int Failures = 0;
@@ -87,6 +120,15 @@ int main()
         RunInit(c.Success, c.Name);
         CHECK(g_DriverTypes == c.Tried, "%s: %d creation attempts", c.Name, (int)g_DriverTypes.size());
     }
+#elif defined(RUNNER_D3D12)
+    RunInit(false, "no D3D12 device");
+    CHECK(g_CreateCalls == 1, "%d device creation attempts", g_CreateCalls);
+#elif defined(RUNNER_GL3)
+    g_ChooseFails = true;
+    RunInit(false, "no pixel format");
+    g_ChooseFails = false;
+    g_SetFails = true;
+    RunInit(false, "pixel format not set");
 #endif
     printf("%s\n", Failures ? "FAILED" : "passed");
     return Failures ? 1 : 0;
