@@ -132,16 +132,17 @@ static bool DrawQuitWindow(bool print_layout)
     bool result = Api.igButton("Quit application", ImVec2{ 0, 0 });
     if (print_layout)
     {
-        // Viewports off: GUI coordinates are relative to the client area.
+        // GUI coordinates are relative to the client area, or screen coordinates with viewports on.
         ImVec2 bmin, bmax, wpos;
         Api.igGetItemRectMin(&bmin);
         Api.igGetItemRectMax(&bmax);
         Api.igGetWindowPos(&wpos);
         POINT origin = { 0, 0 };
         ClientToScreen((HWND)BackendState.Hwnd, &origin);
+        POINT shift = Opt.KeepViewports ? POINT{ 0, 0 } : origin;
         printf("layout client %ld %ld window %d %d button %d %d %d %d\n", origin.x, origin.y,
-            (int)wpos.x + (int)origin.x, (int)wpos.y + (int)origin.y,
-            (int)bmin.x + (int)origin.x, (int)bmin.y + (int)origin.y, (int)bmax.x + (int)origin.x, (int)bmax.y + (int)origin.y);
+            (int)wpos.x + (int)shift.x, (int)wpos.y + (int)shift.y,
+            (int)bmin.x + (int)shift.x, (int)bmin.y + (int)shift.y, (int)bmax.x + (int)shift.x, (int)bmax.y + (int)shift.y);
     }
     Api.igEnd();
     return result;

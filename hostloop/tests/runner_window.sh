@@ -5,6 +5,8 @@
 #   close  closing the window (WM_DELETE_WINDOW) ends the run
 #   clear  the client area shows the premultiplied clear colour given by --clear
 #   dpi    at 120 DPI the 1280 x 800 window is 1600 x 1000
+#   viewport  (with --keep-viewports) the quit window dragged out of the main window gets a
+#          native window of its own that draws it; dragged back, that window goes away
 # Every mode expects exit code 0 with Step 4 reached.
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
@@ -69,6 +71,24 @@ case $MODE in
     ;;
   dpi)
     [ "$W" = 1600 ] && [ "$H" = 1000 ] || fail "window is $W x $H, not 1600 x 1000"
+    x_close "$WIN"
+    finish
+    ;;
+  viewport)
+    drag() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2; local i
+      for i in 1 2 3 4 5 6 7 8; do xdotool mousemove $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)) sleep 0.1; done
+      xdotool sleep 0.2 mouseup 1; }
+    drag $((WX + 40)) $((WY + 8)) 1560 1050
+    OWN=$(x_wait_window "Quit Window" 10) || fail "no native window for the dragged-out quit window"
+    eval "$(xdotool getwindowgeometry --shell "$OWN")"
+    sleep 0.5
+    x_screenshot "$SHOT"
+    # Its own surface draws it: opaque window background inside the native window.
+    px=$(img_pixel "$SHOT" $((X + 6)) $((Y + HEIGHT - 6)))
+    colour_near "$px" 0f0f0f 2 || fail "the platform window shows $px, not the quit window's 0f0f0f"
+    drag $((X + 40)) $((Y + 8)) 400 400
+    for i in $(seq 1 250); do xdotool search --onlyvisible --name '^Quit Window$' >/dev/null 2>&1 || break; sleep 0.02; done
+    xdotool search --onlyvisible --name '^Quit Window$' >/dev/null 2>&1 && fail "the platform window stayed after dragging back"
     x_close "$WIN"
     finish
     ;;
