@@ -11,6 +11,8 @@
 //   --check-plot-context       the plotting context is made and destroyed only without NoPlotContext
 //   --minimise-cycle           after the first frame: minimised, calls open no frame and sleep;
 //                              restored, frames are built again
+//   --demo-ui                  build what Dear ImGui's examples build (demo window, "Hello, world!")
+//                              instead of the quit window, for the benchmark
 //   --fps                      print frames per second of the loop and the machine's core count
 // Exit code 0 only when the loop ended with Step 4 and every requested check held.
 #include <windows.h>
@@ -37,6 +39,11 @@ static struct FlatApi
     void (*igGetItemRectMin)(ImVec2*);
     void (*igGetItemRectMax)(ImVec2*);
     void (*igGetWindowPos)(ImVec2*);
+    void (*igShowDemoWindow)(bool*);
+    bool (*igCheckbox)(const char*, bool*);
+    bool (*igSliderFloat)(const char*, float*, float, float, const char*, int);
+    bool (*igColorEdit3)(const char*, float*, int);
+    void (*igSameLine)(float, float);
     void* (*ImPlot_CreateContext)();
     void (*ImPlot_DestroyContext)(void*);
     void* (*ImPlot_GetCurrentContext)();
@@ -49,7 +56,7 @@ static struct Options
     float Clear[4] = { 0.45f, 0.55f, 0.60f, 1.00f };
     int Frames = -1;
     double Seconds = -1.0;
-    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, MinimiseCycle = false, Fps = false;
+    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, MinimiseCycle = false, DemoUi = false, Fps = false;
 } Opt;
 
 static HostLoopData BackendState;
@@ -82,6 +89,7 @@ static void LoadFlatBridge()
     LOAD(igDebugCheckVersionAndDataLayout); LOAD(igGetVersion); LOAD(igGetIO_Nil);
     LOAD(igBegin); LOAD(igText); LOAD(igButton); LOAD(igEnd);
     if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
+    if (Opt.DemoUi) { LOAD(igShowDemoWindow); LOAD(igCheckbox); LOAD(igSliderFloat); LOAD(igColorEdit3); LOAD(igSameLine); }
     if (Opt.CheckPlotContext) { LOAD(ImPlot_CreateContext); LOAD(ImPlot_DestroyContext); LOAD(ImPlot_GetCurrentContext); }
 #undef LOAD
 }
@@ -105,6 +113,7 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--check-inert")) Opt.CheckInert = true;
         else if (!strcmp(a, "--check-plot-context")) Opt.CheckPlotContext = true;
         else if (!strcmp(a, "--minimise-cycle")) Opt.MinimiseCycle = true;
+        else if (!strcmp(a, "--demo-ui")) Opt.DemoUi = true;
         else if (!strcmp(a, "--fps")) Opt.Fps = true;
         else { printf("unknown option %s\n", a); exit(2); }
     }
@@ -169,6 +178,28 @@ static void MinimiseCycle()
     Api.Runner(&BackendState);
     CHECK(BackendState.Step == HostLoopStep_EndFrame, "restored: Step %d, no frame opened", BackendState.Step);
     printf("minimise cycle: %d skipped calls in %lu ms\n", calls, elapsed);
+}
+
+// The frame of Dear ImGui's example programs, for a like-for-like benchmark.
+static void DrawDemoUi(float framerate)
+{
+    static bool show_demo_window = true, show_another_window = false;
+    static float f = 0.0f;
+    static int counter = 0;
+    if (show_demo_window)
+        Api.igShowDemoWindow(&show_demo_window);
+    Api.igBegin("Hello, world!", nullptr, 0);
+    Api.igText("This is some useful text.");
+    Api.igCheckbox("Demo Window", &show_demo_window);
+    Api.igCheckbox("Another Window", &show_another_window);
+    Api.igSliderFloat("float", &f, 0.0f, 1.0f, "%.3f", 0);
+    Api.igColorEdit3("clear color", Opt.Clear, 0);
+    if (Api.igButton("Button", ImVec2{ 0, 0 }))
+        counter++;
+    Api.igSameLine(0.0f, -1.0f);
+    Api.igText("counter = %d", counter);
+    Api.igText("Application average %.3f ms/frame (%.1f FPS)", 1000.0f / framerate, framerate);
+    Api.igEnd();
 }
 
 int main(int argc, char** argv)
@@ -245,7 +276,9 @@ int main(int argc, char** argv)
             continue;
         // Print the layout once the window has its settled size (second frame on).
         bool print = Opt.PrintLayout && !layout_printed && frames >= 2;
-        if (DrawQuitWindow(print))
+        if (Opt.DemoUi)
+            DrawDemoUi(frames > 0 ? 60.0f : 0.0f);
+        else if (DrawQuitWindow(print))
         {
             printf("quit button pressed\n");
             BackendState.Step = HostLoopStep_Shutdown;
