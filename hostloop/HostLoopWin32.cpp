@@ -3,11 +3,18 @@
 #include "imgui.h"
 #include "imgui_impl_win32.h"
 #include "implot.h"
+#include <xmmintrin.h>
 
 // The generic names: FlatBridge is built for ANSI Win32 (PeekMessageA, DispatchMessageA);
 // the native test programs define UNICODE and so keep text input outside the ANSI code page.
 void HostLoop_Dispatch(HostLoopData* data, const HostLoopSteps& steps)
 {
+    // Graphics drivers compute with the C default of masked floating-point exceptions.
+    // Hosts whose runtime unmasks them (Pascal, Delphi) would see a driver's invalid
+    // operation as a fault, so every step runs masked and the host's MXCSR comes back.
+    const unsigned int host_csr = _mm_getcsr();
+    _mm_setcsr(host_csr | _MM_MASK_MASK);
+
     // Step is read once; each step stores the next value before it does its work.
     switch (data->Step)
     {
@@ -17,6 +24,8 @@ void HostLoop_Dispatch(HostLoopData* data, const HostLoopSteps& steps)
     case HostLoopStep_Shutdown:   steps.Shutdown(data); break;
     default: break; // Finished, or a value no step knows
     }
+
+    _mm_setcsr(host_csr);
 }
 
 // DPI awareness, the primary monitor's scale, window class and window. Returns the scale.

@@ -1,0 +1,33 @@
+/* A stand-in FlatBridge.dll for the hosts' start-up check: it exports what the minimal
+   demos import, and its layout check expects an ImGuiIO of another size, as a library
+   built with another configuration would. Nothing else of it may be reached. */
+#include <stddef.h>
+#include <stdbool.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#define EXPORT __declspec(dllexport)
+
+EXPORT const char* igGetVersion(void) { return "1.92.3"; }
+
+EXPORT bool igDebugCheckVersionAndDataLayout(const char* version, size_t sz_io, size_t sz_style,
+                                             size_t sz_vec2, size_t sz_vec4, size_t sz_vert, size_t sz_idx)
+{
+    (void)version;
+    return sz_io == 3056 && sz_style == 1284 && sz_vec2 == 8 && sz_vec4 == 16 && sz_vert == 20 && sz_idx == 2;
+}
+
+static void Unreachable(const char* name)
+{
+    fprintf(stderr, "stand-in FlatBridge.dll: %s called after a failed layout check\n", name);
+    exit(99);
+}
+
+EXPORT void* igGetIO_Nil(void) { Unreachable("igGetIO_Nil"); return NULL; }
+EXPORT bool igBegin(const char* name, bool* open, int flags) { (void)name; (void)open; (void)flags; Unreachable("igBegin"); return false; }
+EXPORT void igText(const char* fmt, ...) { (void)fmt; Unreachable("igText"); }
+EXPORT bool igButton(const char* label, unsigned long long size) { (void)label; (void)size; Unreachable("igButton"); return false; }
+EXPORT void igEnd(void) { Unreachable("igEnd"); }
+EXPORT void HostLoopD3D11(void* data) { (void)data; Unreachable("HostLoopD3D11"); }
+EXPORT void HostLoopD3D12(void* data) { (void)data; Unreachable("HostLoopD3D12"); }
+EXPORT void HostLoopGL3(void* data) { (void)data; Unreachable("HostLoopGL3"); }
