@@ -1,4 +1,4 @@
-// Auto generated file based on ImGui V?
+// Auto generated file based on ImGui V1.92.3
 unit uImGuiLibrary;
 
 interface
