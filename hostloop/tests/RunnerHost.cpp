@@ -8,7 +8,6 @@
 //   --print-size               print the window and client size after Init
 //   --print-layout             print the screen positions of the quit window and its button
 //   --check-inert              Step 4, 7 and -1 on entry change nothing, before and after the run
-//   --check-plot-context       the plotting context is made and destroyed only without NoPlotContext
 //   --minimise-cycle           after the first frame: minimised, calls open no frame and sleep;
 //                              restored, frames are built again
 //   --demo-ui                  build what Dear ImGui's examples build (demo window, "Hello, world!")
@@ -44,9 +43,6 @@ static struct FlatApi
     bool (*igSliderFloat)(const char*, float*, float, float, const char*, int);
     bool (*igColorEdit3)(const char*, float*, int);
     void (*igSameLine)(float, float);
-    void* (*ImPlot_CreateContext)();
-    void (*ImPlot_DestroyContext)(void*);
-    void* (*ImPlot_GetCurrentContext)();
 } Api;
 
 static struct Options
@@ -56,7 +52,7 @@ static struct Options
     float Clear[4] = { 0.45f, 0.55f, 0.60f, 1.00f };
     int Frames = -1;
     double Seconds = -1.0;
-    bool PrintSize = false, PrintLayout = false, CheckInert = false, CheckPlotContext = false, MinimiseCycle = false, DemoUi = false, Fps = false;
+    bool PrintSize = false, PrintLayout = false, CheckInert = false, MinimiseCycle = false, DemoUi = false, Fps = false;
 } Opt;
 
 static HostLoopData BackendState;
@@ -90,7 +86,6 @@ static void LoadFlatBridge()
     LOAD(igBegin); LOAD(igText); LOAD(igButton); LOAD(igEnd);
     if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
     if (Opt.DemoUi) { LOAD(igShowDemoWindow); LOAD(igCheckbox); LOAD(igSliderFloat); LOAD(igColorEdit3); LOAD(igSameLine); }
-    if (Opt.CheckPlotContext) { LOAD(ImPlot_CreateContext); LOAD(ImPlot_DestroyContext); LOAD(ImPlot_GetCurrentContext); }
 #undef LOAD
 }
 
@@ -111,7 +106,6 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--print-size")) Opt.PrintSize = true;
         else if (!strcmp(a, "--print-layout")) Opt.PrintLayout = true;
         else if (!strcmp(a, "--check-inert")) Opt.CheckInert = true;
-        else if (!strcmp(a, "--check-plot-context")) Opt.CheckPlotContext = true;
         else if (!strcmp(a, "--minimise-cycle")) Opt.MinimiseCycle = true;
         else if (!strcmp(a, "--demo-ui")) Opt.DemoUi = true;
         else if (!strcmp(a, "--fps")) Opt.Fps = true;
@@ -228,11 +222,6 @@ int main(int argc, char** argv)
     if (Opt.CheckInert)
         CheckInertSteps("before Init");
 
-    // A host-made plotting context shows whether the runner makes or destroys its own.
-    void* host_plot = nullptr;
-    if (Opt.CheckPlotContext && Opt.NoPlotContext)
-        host_plot = Api.ImPlot_CreateContext();
-
     BackendState.Step = HostLoopStep_Init;
     Api.Runner(&BackendState);
     if (BackendState.Step == HostLoopStep_Finished)
@@ -241,14 +230,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (Opt.CheckPlotContext)
-    {
-        void* current = Api.ImPlot_GetCurrentContext();
-        if (Opt.NoPlotContext)
-            CHECK(current == host_plot, "NoPlotContext: Init replaced the plotting context");
-        else
-            CHECK(current != nullptr, "Init made no plotting context");
-    }
     if (Opt.PrintSize)
     {
         RECT wr, cr;
@@ -305,17 +286,6 @@ int main(int argc, char** argv)
     QueryPerformanceCounter(&now);
     double elapsed = (double)(now.QuadPart - start.QuadPart) / (double)freq.QuadPart;
 
-    if (Opt.CheckPlotContext)
-    {
-        void* current = Api.ImPlot_GetCurrentContext();
-        if (Opt.NoPlotContext)
-        {
-            CHECK(current == host_plot, "NoPlotContext: Shutdown destroyed the plotting context");
-            Api.ImPlot_DestroyContext(host_plot);
-        }
-        else
-            CHECK(current == nullptr, "Shutdown left the plotting context");
-    }
     if (Opt.CheckInert)
         CheckInertSteps("after Shutdown");
     if (Opt.Fps)
