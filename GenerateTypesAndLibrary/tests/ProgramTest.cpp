@@ -110,6 +110,10 @@ TEST_F(ProgramTest, FullRunPrintsThePhasesAndWritesTheListing) {
   EXPECT_EQ(r.Lines(), phases);
   EXPECT_TRUE(fs::exists(out_ / "uImGuiLibrary.pas"));
   EXPECT_TRUE(fs::exists(out_ / "uImPlotLibrary.pas"));
+  // The probe sources go into the current directory beside the listing.
+  EXPECT_TRUE(ReadBytes(work_ / "LayoutProbeNative.cpp").starts_with("// Note: Remove lines that prevent compilation\r\n"));
+  EXPECT_TRUE(ReadBytes(work_ / "LayoutProbeBinding.vpr").ends_with("  CloseFIle(Stream);\r\nend.\r\n"));
+  EXPECT_FALSE(fs::exists(out_ / "LayoutProbeNative.cpp"));
   const fs::path golden = kFixtures / "golden" / "Debug_RecordsOrder.txt";
   if (update && *update) test::WriteBytes(golden, Listing());
   EXPECT_EQ(Listing(), ReadBytes(golden));
