@@ -843,7 +843,7 @@ type
   ImGuiLayoutType                          = int;
   ImGuiListClipperFlags                    = int;
   ImGuiLogFlags                            = int;
-  ImGuiMemAllocFunc                        = function (sz: ImU64; user_data: Pointer): Pointer; cdecl;
+  ImGuiMemAllocFunc                        = function (sz: size_t; user_data: Pointer): Pointer; cdecl;
   ImGuiMouseButton                         = int;
   ImGuiMouseCursor                         = int;
   ImGuiMultiSelectFlags                    = int;
@@ -2203,10 +2203,10 @@ type
     LoaderShutdown                                : procedure(atlas: ImFontAtlasPtr); cdecl;
     FontSrcInit                                   : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr): bool; cdecl;
     FontSrcDestroy                                : procedure(atlas: ImFontAtlasPtr; src: ImFontConfigPtr); cdecl;
-    FontSrcContainsGlyph                          : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr; codepoint: ImU16): bool; cdecl;
+    FontSrcContainsGlyph                          : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr; codepoint: ImWchar): bool; cdecl;
     FontBakedInit                                 : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr; baked: ImFontBakedPtr; loader_data_for_baked_src: Pointer): bool; cdecl;
     FontBakedDestroy                              : procedure(atlas: ImFontAtlasPtr; src: ImFontConfigPtr; baked: ImFontBakedPtr; loader_data_for_baked_src: Pointer); cdecl;
-    FontBakedLoadGlyph                            : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr; baked: ImFontBakedPtr; loader_data_for_baked_src: Pointer; codepoint: ImU16; out_glyph: ImFontGlyphPtr; out_advance_x: floatPtr): bool; cdecl;
+    FontBakedLoadGlyph                            : function (atlas: ImFontAtlasPtr; src: ImFontConfigPtr; baked: ImFontBakedPtr; loader_data_for_baked_src: Pointer; codepoint: ImWchar; out_glyph: ImFontGlyphPtr; out_advance_x: floatPtr): bool; cdecl;
     FontBakedSrcLoaderDataSize                    : size_t;
   end;
 
@@ -3864,7 +3864,7 @@ type
     Platform_GetWindowDpiScale                    : function (vp: ImGuiViewportPtr): float; cdecl;
     Platform_OnChangedViewport                    : procedure(vp: ImGuiViewportPtr); cdecl;
     Platform_GetWindowWorkAreaInsets              : function (vp: ImGuiViewportPtr): ImVec4; cdecl;
-    Platform_CreateVkSurface                      : function (vp: ImGuiViewportPtr; vk_inst: ImU64; vk_allocators: Pointer; ImS64Ptr: ImU32): int; cdecl;
+    Platform_CreateVkSurface                      : function (vp: ImGuiViewportPtr; vk_inst: ImU64; vk_allocators: Pointer; out_vk_surface: ImU64Ptr): int; cdecl;
     Renderer_CreateWindow                         : procedure(vp: ImGuiViewportPtr); cdecl;
     Renderer_DestroyWindow                        : procedure(vp: ImGuiViewportPtr); cdecl;
     Renderer_SetWindowSize                        : procedure(vp: ImGuiViewportPtr; size: ImVec2); cdecl;

@@ -204,7 +204,7 @@ typedef unsigned short ImDrawIdx;
 typedef int ImFontAtlasRectId;
 typedef int(*ImGuiInputTextCallback)(ImGuiInputTextCallbackData* data);
 typedef void(*ImGuiSizeCallback)(ImGuiSizeCallbackData* data);
-typedef void*(*ImGuiMemAllocFunc)(unsigned long long sz,void* user_data);
+typedef void*(*ImGuiMemAllocFunc)(size_t sz,void* user_data);
 typedef void(*ImGuiMemFreeFunc)(void* ptr,void* user_data);
 typedef void(*ImDrawCallback)(const ImDrawList* parent_list,const ImDrawCmd* cmd);
 

@@ -2,6 +2,7 @@
 #include "Json.h"
 #include "Naming.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -9,6 +10,12 @@
 namespace flatgen {
 
 namespace {
+
+const Record* findRecord(const Model& m, const std::string& name) {
+    for (const Record& r : m.records)
+        if (r.name == name && !r.isTemplate) return &r;
+    return nullptr;
+}
 
 bool isTypeTemplate(const Model& m, const std::string& name) {
     for (const Record& r : m.records)
@@ -18,7 +25,7 @@ bool isTypeTemplate(const Model& m, const std::string& name) {
 
 std::string overloadKey(const Function& f) {
     switch (f.kind) {
-    case Function::Free: return "free:" + f.nameSpace + ":" + f.name;
+    case Function::Free: return "free:" + libraryOf(f.header) + ":" + f.nameSpace + ":" + f.name;
     case Function::Method:
     case Function::StaticMethod: return "member:" + f.owner + ":" + f.name;
     case Function::Constructor: return "ctor:" + f.owner;
@@ -27,7 +34,16 @@ std::string overloadKey(const Function& f) {
     return "";
 }
 
-bool exportable(const Function& f) { return !f.isTemplate && !f.isOperator && f.kind != Function::Destructor; }
+// Default constructors of plotting records that are not exported: those records are
+// made with their values (ImPlotPointError, ImPlotTick) or only inside the library (ImPlotTag).
+bool heldBackConstructor(const Function& f) {
+    return f.kind == Function::Constructor && f.params.empty() &&
+           (f.owner == "ImPlotPointError" || f.owner == "ImPlotTick" || f.owner == "ImPlotTag");
+}
+
+bool exportable(const Function& f) {
+    return !f.isTemplate && !f.isOperator && f.kind != Function::Destructor && !heldBackConstructor(f);
+}
 
 // Members of the public header that are exported together with the internal header.
 bool deferredToInternalHalf(const Function& f) { return f.owner == "ImGuiTextBuffer" && f.name == "appendf"; }
@@ -56,7 +72,7 @@ struct Addition {
 
 // Exports of the flat layer without a single library function behind them; their bodies
 // are hand-written next to the generated sources.
-const std::vector<Addition>& additions() {
+const std::vector<Addition>& guiAdditions() {
     static const std::vector<Addition> list = {
         {"igGET_FLT_MAX", "float", {}},
         {"igGET_FLT_MIN", "float", {}},
@@ -99,14 +115,24 @@ struct Proto {
     bool variadic = false;
 };
 
+// The record a parameter passes as a value (by value or by const reference), or "".
+std::string recordOfParam(const TypeNode& t) {
+    if (t.kind == TypeNode::Leaf && t.isRecord) return t.name;
+    if (t.kind == TypeNode::Ref && t.sub[0].kind == TypeNode::Leaf && t.sub[0].isConst && t.sub[0].isRecord)
+        return t.sub[0].name;
+    return "";
+}
+
 std::string resultText(const TypeNode& t) {
     if (t.kind == TypeNode::Ref) return cTypeText(t.sub[0]) + "*";
     return cTypeText(t);
 }
 
-Proto protoOf(const Export& e) {
+// cxx: the prototype as the C++ definitions see it, where a record with a destructor of
+// its own arrives as the address of the caller's copy (what the convention passes).
+Proto protoOf(const Export& e, bool cxx = false) {
     Proto p;
-    if (e.body == Export::Addition) {
+    if (e.body == Export::Addition || e.body == Export::PointGetter) {
         p.result = e.additionResult;
         for (const auto& [type, name] : e.additionParams) {
             p.params.push_back({type, name});
@@ -138,9 +164,16 @@ Proto protoOf(const Export& e) {
         p.decls.push_back(f.owner + "* self");
         p.nodes.push_back(nullptr);
     }
-    for (const Param& q : f.params) {
-        p.params.push_back({cTypeText(q.type), q.name});
-        p.decls.push_back(cDecl(q.type, q.name));
+    for (size_t i = 0; i < f.params.size(); i++) {
+        const Param& q = f.params[i];
+        if (cxx && e.byAddress.count(i)) {
+            std::string t = "const " + recordOfParam(q.type) + "*";
+            p.params.push_back({t, q.name});
+            p.decls.push_back(t + " " + q.name);
+        } else {
+            p.params.push_back({cTypeText(q.type), q.name});
+            p.decls.push_back(cDecl(q.type, q.name));
+        }
         p.nodes.push_back(&q.type);
     }
     p.variadic = f.variadic;
@@ -155,11 +188,12 @@ std::string joinDecls(const Proto& p, bool forC) {
     return s;
 }
 
-std::string callArgs(const Function& f, bool withVaList) {
+std::string callArgs(const Export& e, bool withVaList) {
+    const Function& f = *e.function;
     std::string s;
     for (size_t i = 0; i < f.params.size(); i++) {
         const Param& q = f.params[i];
-        bool byRef = q.type.kind == TypeNode::Ref && !q.type.sub[0].isConst;
+        bool byRef = (q.type.kind == TypeNode::Ref && !q.type.sub[0].isConst) || e.byAddress.count(i);
         s += (i ? ", " : "") + std::string(byRef ? "*" : "") + q.name;
     }
     if (withVaList) s += f.params.empty() ? "args" : ", args";
@@ -168,7 +202,9 @@ std::string callArgs(const Function& f, bool withVaList) {
 
 std::string callee(const Function& f, const std::string& name) {
     switch (f.kind) {
-    case Function::Free: return f.nameSpace.empty() ? "::" + name : f.nameSpace + "::" + name;
+    case Function::Free:
+        return (f.nameSpace.empty() ? "::" + name : f.nameSpace + "::" + name) +
+               (f.templateArg.empty() ? "" : "<" + f.templateArg + ">");
     case Function::Method: return "self->" + name;
     case Function::StaticMethod: return f.ownerCpp + "::" + name;
     default: return name;
@@ -182,16 +218,16 @@ std::string body(const Export& e) {
     const bool isVoid = f.result.kind == TypeNode::Leaf && f.result.name == "void";
     switch (e.body) {
     case Export::Forward: {
-        std::string call = callee(f, f.name) + "(" + callArgs(f, false) + ")";
+        std::string call = callee(f, f.name) + "(" + callArgs(e, false) + ")";
         if (isVoid) return "    " + call + ";\n";
         if (f.result.kind == TypeNode::Ref) return "    return &" + call + ";\n";
         return "    return " + call + ";\n";
     }
     case Export::ResultPointer:
-        return "    *pOut = " + callee(f, f.name) + "(" + callArgs(f, false) + ");\n";
+        return "    *pOut = " + callee(f, f.name) + "(" + callArgs(e, false) + ");\n";
     case Export::Variadic: {
         const std::string last = f.params.empty() ? "" : f.params.back().name;
-        std::string call = callee(f, e.vFunction->name) + "(" + callArgs(f, true) + ")";
+        std::string call = callee(f, e.vFunction->name) + "(" + callArgs(e, true) + ")";
         std::string s = "    va_list args;\n    va_start(args, " + last + ");\n";
         if (isVoid) s += "    " + call + ";\n    va_end(args);\n";
         else s += "    " + resultText(f.result) + " ret = " + call + ";\n    va_end(args);\n    return ret;\n";
@@ -199,14 +235,15 @@ std::string body(const Export& e) {
     }
     case Export::Constructor:
         return "    void* mem = ImGui::MemAlloc(sizeof(" + f.ownerCpp + "));\n    if (!mem)\n        return NULL;\n"
-               "    return IM_PLACEMENT_NEW(mem) " + f.ownerCpp + "(" + callArgs(f, false) + ");\n";
+               "    return IM_PLACEMENT_NEW(mem) " + f.ownerCpp + "(" + callArgs(e, false) + ");\n";
     default:
         return "";
     }
 }
 
 std::string baseName(const Export& e) {
-    if (e.body == Export::Addition || e.body == Export::Destructor || !e.function) return e.name;
+    if (e.body == Export::Addition || e.body == Export::PointGetter || e.body == Export::Destructor || !e.function)
+        return e.name;
     Function f = *e.function;
     f.suffix.clear();
     return exportName(f);
@@ -221,7 +258,7 @@ void writeFile(const std::string& dir, const std::string& name, const std::strin
 
 // ---- writers ---------------------------------------------------------------------
 
-std::string writeHeader(const Model& m, const ExportSet& set) {
+std::map<std::string, TypeNode> exportInstances(const ExportSet& set) {
     std::map<std::string, TypeNode> instances;
     for (const Export& e : set.exports)
         if (e.function) {
@@ -229,6 +266,37 @@ std::string writeHeader(const Model& m, const ExportSet& set) {
             collectTemplates(e.function->result, instances);
         }
     instances.erase("ImVector_ImWchar");
+    return instances;
+}
+
+std::string recordDefinition(const Record& r) {
+    std::string h = "struct " + r.name + "\n{\n";
+    for (const Field& f : r.fields) {
+        size_t br = f.name.find('[');
+        std::string base = f.name.substr(0, br), dims = br == std::string::npos ? "" : f.name.substr(br);
+        h += "    " + f.type + " " + base + dims + (f.bitfield.empty() ? "" : " : " + f.bitfield) + ";\n";
+    }
+    return h + "};\n";
+}
+
+std::string prototypes(const ExportSet& set) {
+    std::string h;
+    for (const Export& e : set.exports) {
+        Proto p = protoOf(e);
+        std::string line = "CIMGUI_API " + p.result + " " + e.name + "(" + joinDecls(p, true) + ");\n";
+        if (e.byAddress.empty()) {
+            h += line;
+            continue;
+        }
+        Proto q = protoOf(e, true);
+        h += "#ifdef __cplusplus\nCIMGUI_API " + q.result + " " + e.name + "(" + joinDecls(q, true) + ");\n#else\n" + line +
+             "#endif\n";
+    }
+    return h;
+}
+
+std::string writeHeader(const Model& m, const ExportSet& set) {
+    std::map<std::string, TypeNode> instances = exportInstances(set);
     std::string h;
     h += "// Flat C API of Dear ImGui exported by FlatBridge.dll. Generated by flatapi_generator; do not edit.\n";
     h += "#ifndef CIMGUI_INCLUDED\n#define CIMGUI_INCLUDED\n\n#include <stdarg.h>\n#include <stddef.h>\n\n";
@@ -236,7 +304,7 @@ std::string writeHeader(const Model& m, const ExportSet& set) {
     h += "#if defined(CIMGUI_DEFINE_ENUMS_AND_STRUCTS) && !defined(__cplusplus)\n";
     h += "#include <stdbool.h>\n#include <stdint.h>\n\n";
     for (const Record& r : m.records)
-        if (!r.isTemplate)
+        if (!r.isTemplate && libraryOf(r.header) == "ImGui")
             h += "typedef " + std::string(r.isUnion ? "union " : "struct ") + r.name + " " + r.name + ";\n";
     h += "\n";
     std::vector<const Typedef*> fnTypedefs;
@@ -264,45 +332,97 @@ std::string writeHeader(const Model& m, const ExportSet& set) {
     }
     h += "\n";
     for (const std::string& rn : set.valueRecords)
-        for (const Record& r : m.records)
-            if (r.name == rn && !r.isTemplate) {
-                h += "struct " + r.name + "\n{\n";
-                for (const Field& f : r.fields) {
-                    size_t br = f.name.find('[');
-                    std::string base = f.name.substr(0, br), dims = br == std::string::npos ? "" : f.name.substr(br);
-                    h += "    " + f.type + " " + base + dims + (f.bitfield.empty() ? "" : " : " + f.bitfield) + ";\n";
-                }
-                h += "};\n";
-            }
+        if (const Record* r = findRecord(m, rn)) h += recordDefinition(*r);
     h += "#else\n#include \"imgui.h\"\n";
     for (const Record& r : m.records)
         if (r.cppName != r.name && r.header == "imgui.h") h += "typedef " + r.cppName + " " + r.name + ";\n";
     h += "typedef ImVector<ImWchar> ImVector_ImWchar;\n";
     for (const auto& [name, t] : instances) h += "typedef " + t.name + "<" + cTypeText(t.sub.at(0)) + "> " + name + ";\n";
     h += "#endif\n\n";
-    for (const Export& e : set.exports) {
-        Proto p = protoOf(e);
-        h += "CIMGUI_API " + p.result + " " + e.name + "(" + joinDecls(p, true) + ");\n";
+    h += prototypes(set);
+    h += "\n#endif\n";
+    return h;
+}
+
+// The plotting header builds on the GUI header: it adds the plotting types, the GUI
+// records and vector instances that the GUI header does not define, and the prototypes.
+std::string writePlotHeader(const Model& m, const ExportSet& set, const ExportSet& gui) {
+    std::map<std::string, TypeNode> guiInstances = exportInstances(gui), instances;
+    for (auto& [name, t] : exportInstances(set))
+        if (!guiInstances.count(name)) instances[name] = t;
+    std::set<std::string> guiRecords(gui.valueRecords.begin(), gui.valueRecords.end());
+    std::vector<const Record*> records;
+    for (const std::string& rn : set.valueRecords)
+        if (!guiRecords.count(rn))
+            if (const Record* r = findRecord(m, rn)) records.push_back(r);
+    // Vectors held by the value records.
+    std::map<std::string, std::string> fieldInstances; // C name -> element type
+    for (const Record* r : records)
+        for (const Field& f : r->fields)
+            if (!f.templateType.empty() && !guiInstances.count(f.type) && !instances.count(f.type))
+                fieldInstances[f.type] = f.templateType;
+    for (const auto& [name, t] : instances) fieldInstances[name] = cTypeText(t.sub.at(0));
+
+    std::string h;
+    h += "// Flat C API of ImPlot exported by FlatBridge.dll. Generated by flatapi_generator; do not edit.\n";
+    h += "#ifndef CIMPLOT_INCLUDED\n#define CIMPLOT_INCLUDED\n\n#include \"cimgui.h\"\n#include <time.h>\n\n";
+    h += "#if defined(CIMGUI_DEFINE_ENUMS_AND_STRUCTS) && !defined(__cplusplus)\n";
+    h += "typedef struct tm tm;\n";
+    for (const Record& r : m.records)
+        if (!r.isTemplate && libraryOf(r.header) == "ImPlot")
+            h += "typedef " + std::string(r.isUnion ? "union " : "struct ") + r.name + " " + r.name + ";\n";
+    h += "\n";
+    std::vector<const Typedef*> fnTypedefs;
+    for (const Typedef& t : m.typedefs) {
+        if (libraryOf(t.header) != "ImPlot" || t.type.find('<') != std::string::npos || t.type.compare(0, 7, "struct ") == 0)
+            continue;
+        if (t.type.find("(*)") != std::string::npos) { fnTypedefs.push_back(&t); continue; }
+        h += "typedef " + t.type + " " + t.name + ";\n";
     }
+    for (const Typedef* t : fnTypedefs) h += "typedef " + additionDecl(t->type, t->name) + ";\n";
+    h += "\n";
+    for (const Enum& e : m.enums) {
+        if (libraryOf(e.header) != "ImPlot") continue;
+        h += "typedef enum {\n";
+        for (size_t i = 0; i < e.members.size(); i++)
+            h += "    " + e.members[i].name + " = " + std::to_string(e.members[i].calcValue) + (i + 1 < e.members.size() ? ",\n" : "\n");
+        h += "} " + e.name + ";\n";
+    }
+    h += "\n";
+    for (const auto& [name, arg] : fieldInstances)
+        h += "typedef struct " + name + " { int Size; int Capacity; " + arg + "* Data; } " + name + ";\n";
+    h += "\n";
+    for (const Record* r : records) h += recordDefinition(*r);
+    h += "#else\n#include \"implot.h\"\n#include \"implot_internal.h\"\n";
+    for (const auto& [name, t] : instances) h += "typedef " + t.name + "<" + cTypeText(t.sub.at(0)) + "> " + name + ";\n";
+    h += "#endif\n\n";
+    h += prototypes(set);
     h += "\n#endif\n";
     return h;
 }
 
 std::string writeSources(const ExportSet& set) {
     std::string s;
-    s += "// Exports of the public Dear ImGui API. Generated by flatapi_generator; do not edit.\n";
-    s += "#include \"imgui.h\"\n#include \"imgui_internal.h\"\n#include \"cimgui.h\"\n\n";
+    if (set.library == "ImPlot") {
+        s += "// Exports of the ImPlot API. Generated by flatapi_generator; do not edit.\n";
+        s += "#include \"imgui.h\"\n#include \"imgui_internal.h\"\n#include \"implot.h\"\n#include \"implot_internal.h\"\n"
+             "#include \"cimplot.h\"\n\n";
+    } else {
+        s += "// Exports of the public Dear ImGui API. Generated by flatapi_generator; do not edit.\n";
+        s += "#include \"imgui.h\"\n#include \"imgui_internal.h\"\n#include \"cimgui.h\"\n\n";
+    }
     for (const Export& e : set.exports) {
-        if (e.body == Export::Addition) continue;
-        Proto p = protoOf(e);
+        if (e.body == Export::Addition || e.body == Export::PointGetter) continue;
+        Proto p = protoOf(e, true);
         s += "CIMGUI_API " + p.result + " " + e.name + "(" + joinDecls(p, false) + ")\n{\n" + body(e) + "}\n\n";
     }
     return s;
 }
 
-std::string writeDef(const ExportSet& set) {
+std::string writeDef(const std::vector<const ExportSet*>& sets) {
     std::string s = "EXPORTS\n";
-    for (const Export& e : set.exports) s += "    " + e.name + "\n";
+    for (const ExportSet* set : sets)
+        for (const Export& e : set->exports) s += "    " + e.name + "\n";
     return s;
 }
 
@@ -364,11 +484,12 @@ std::string writeDefinitions(const ExportSet& set) {
     return root.dump();
 }
 
-std::string writeStructsAndEnums(const Model& m) {
+std::string writeStructsAndEnums(const Model& m, const std::string& library) {
     Json root = Json::object();
     Json enums = Json::object(), enumtypes = Json::object(), structs = Json::object(), templated = Json::object(),
          done = Json::object(), typenames = Json::object();
     for (const Enum& e : m.enums) {
+        if (libraryOf(e.header) != library) continue;
         Json list = Json::array();
         for (const EnumMember& em : e.members) {
             Json j = Json::object();
@@ -381,6 +502,7 @@ std::string writeStructsAndEnums(const Model& m) {
         if (!e.underlying.empty()) enumtypes[e.name] = Json::str(e.underlying);
     }
     for (const Record& r : m.records) {
+        if (libraryOf(r.header) != library) continue;
         Json list = Json::array();
         for (const Field& f : r.fields) {
             Json j = Json::object();
@@ -397,7 +519,7 @@ std::string writeStructsAndEnums(const Model& m) {
             structs[r.name] = list;
         }
     }
-    for (const auto& [tmpl, args] : m.templateInstances) {
+    for (const auto& [tmpl, args] : library == "ImPlot" ? m.plotTemplateInstances : m.templateInstances) {
         if (!isTypeTemplate(m, tmpl)) continue;
         Json a = Json::object();
         for (const std::string& arg : args) a[arg] = Json::boolean(true);
@@ -412,24 +534,26 @@ std::string writeStructsAndEnums(const Model& m) {
     return root.dump();
 }
 
-std::string writeTypedefs(const Model& m) {
+std::string writeTypedefs(const Model& m, const std::string& library) {
     Json root = Json::object();
     for (const Record& r : m.records)
-        if (!r.isTemplate) root[r.name] = Json::str(std::string(r.isUnion ? "union " : "struct ") + r.name);
-    for (const auto& [tmpl, args] : m.templateInstances)
+        if (!r.isTemplate && libraryOf(r.header) == library) root[r.name] = Json::str(std::string(r.isUnion ? "union " : "struct ") + r.name);
+    for (const auto& [tmpl, args] : library == "ImPlot" ? m.plotTemplateInstances : m.templateInstances)
         for (const std::string& arg : args) {
             std::string n = tmpl;
             for (char c : arg) n += c == '*' ? std::string("Ptr") : c == ' ' || c == ',' ? std::string("_") : std::string(1, c);
             if (!root.has(tmpl + "_" + n.substr(tmpl.size()))) root[tmpl + "_" + n.substr(tmpl.size())] = Json::str(tmpl + "<" + arg + ">");
         }
-    for (const Typedef& t : m.typedefs) root[t.name] = Json::str(t.type);
+    for (const Typedef& t : m.typedefs)
+        if (libraryOf(t.header) == library) root[t.name] = Json::str(t.type);
     return root.dump();
 }
 
 } // namespace
 
-ExportSet buildPublicExports(Model& model) {
-    // Overload suffixes over all headers of the library together.
+namespace {
+
+void nameOverloads(Model& model) {
     std::map<std::string, std::vector<Function*>> groups;
     std::vector<std::string> order;
     for (Function& f : model.functions) {
@@ -442,73 +566,165 @@ ExportSet buildPublicExports(Model& model) {
         assignSuffixes(groups[key]);
         for (Function* f : groups[key]) f->exportName = exportName(*f);
     }
+}
 
-    ExportSet set;
-    std::set<std::string> valueRecords;
-    auto add = [&](const Function& f) {
+// Collects the exports of one set and the records that they pass or return by value.
+class SetBuilder {
+public:
+    SetBuilder(const Model& model, const std::string& library) : model_(model) { set_.library = library; }
+
+    void add(const Function& f) {
         Export e;
         e.function = &f;
         e.name = f.exportName;
         if (f.kind == Function::Constructor) e.body = Export::Constructor;
         else if (f.variadic) {
             e.body = Export::Variadic;
-            e.vFunction = findVTwin(model, f);
+            e.vFunction = findVTwin(model_, f);
             if (!e.vFunction)
                 throw NamingError("no va_list twin for variadic " + f.name + " (" + f.header + ":" + std::to_string(f.line) + ")");
         } else if (isValueRecord(f.result)) e.body = Export::ResultPointer;
-        for (const Param& p : f.params) collectRecordNames(p.type, valueRecords);
-        collectRecordNames(f.result, valueRecords);
-        set.exports.push_back(e);
-    };
-    for (const Function& f : model.functions)
-        if (f.kind == Function::Free && f.nameSpace == "ImGui" && f.header == "imgui.h" && exportable(f)) add(f);
-    for (const Record& r : model.records) {
-        if (r.isTemplate || r.header != "imgui.h") continue;
-        for (const Function& f : model.functions)
-            if (f.kind == Function::Constructor && f.owner == r.name && exportable(f)) add(f);
-        if (r.hasConstructor) {
+        for (size_t i = 0; i < f.params.size(); i++) {
+            const Record* r = findRecord(model_, recordOfParam(f.params[i].type));
+            if (r && r->nonTrivialDestructor) e.byAddress.insert(i);
+            collectRecordNames(f.params[i].type, valueRecords_);
+        }
+        collectRecordNames(f.result, valueRecords_);
+        set_.exports.push_back(e);
+    }
+
+    // Constructors, the destructor and the methods of one record.
+    void addRecord(const Record& r, bool (*skip)(const Function&) = nullptr) {
+        bool constructed = false;
+        for (const Function& f : model_.functions)
+            if (f.kind == Function::Constructor && f.owner == r.name && exportable(f)) add(f), constructed = true;
+        // A destructor export for every type with a constructor export, whatever the library declares.
+        if (constructed) {
             Export d;
             d.body = Export::Destructor;
             d.name = r.name + "_destroy";
             d.owner = r.name;
             d.ownerCpp = r.cppName;
-            set.exports.push_back(d);
+            set_.exports.push_back(d);
         }
-        for (const Function& f : model.functions)
+        for (const Function& f : model_.functions)
             if ((f.kind == Function::Method || f.kind == Function::StaticMethod) && f.owner == r.name && exportable(f) &&
-                !deferredToInternalHalf(f))
+                !(skip && skip(f)))
                 add(f);
     }
-    for (const Addition& a : additions()) {
+
+    void addAddition(const std::string& name, const std::string& result,
+                     const std::vector<std::pair<std::string, std::string>>& params, Export::Body body = Export::Addition) {
         Export e;
-        e.body = Export::Addition;
-        e.name = a.name;
-        e.additionResult = a.result;
-        e.additionParams = a.params;
-        set.exports.push_back(e);
+        e.body = body;
+        e.name = name;
+        e.additionResult = result;
+        e.additionParams = params;
+        set_.exports.push_back(e);
     }
-    // Value records with the records their fields hold by value, in header order.
-    bool grew = true;
-    while (grew) {
-        grew = false;
-        for (const Record& r : model.records)
-            if (valueRecords.count(r.name))
-                for (const Field& f : r.fields)
-                    for (const Record& q : model.records)
-                        if (q.name == f.type && !valueRecords.count(q.name)) valueRecords.insert(q.name), grew = true;
+
+    ExportSet finish() {
+        // Value records with the records their fields hold by value, in header order.
+        bool grew = true;
+        while (grew) {
+            grew = false;
+            for (const Record& r : model_.records)
+                if (valueRecords_.count(r.name))
+                    for (const Field& f : r.fields)
+                        for (const Record& q : model_.records)
+                            if (q.name == f.type && !valueRecords_.count(q.name)) valueRecords_.insert(q.name), grew = true;
+        }
+        for (const Record& r : model_.records)
+            if (valueRecords_.count(r.name) && !r.isTemplate) set_.valueRecords.push_back(r.name);
+        return set_;
     }
-    for (const Record& r : model.records)
-        if (valueRecords.count(r.name) && !r.isTemplate) set.valueRecords.push_back(r.name);
-    return set;
+
+private:
+    const Model& model_;
+    ExportSet set_;
+    std::set<std::string> valueRecords_;
+};
+
+// The plotting functions that take a point getter; their exports take a C getter instead.
+bool takesPointGetter(const Function& f) {
+    for (const Param& p : f.params)
+        if (p.type.kind == TypeNode::Leaf && p.type.name == "ImPlotGetter") return true;
+    return false;
 }
 
-void writeOutputs(const Model& model, const ExportSet& set, const std::string& dir) {
-    writeFile(dir, "cimgui.h", writeHeader(model, set));
-    writeFile(dir, "cimgui_public.cpp", writeSources(set));
-    writeFile(dir, "FlatBridge.def", writeDef(set));
-    writeFile(dir, "definitions.json", writeDefinitions(set));
-    writeFile(dir, "structs_and_enums.json", writeStructsAndEnums(model));
-    writeFile(dir, "typedefs_dict.json", writeTypedefs(model));
+const char* const kCPointGetter = "void(*)(void* data,int idx,ImPlotPoint* point)";
+
+// Free functions and records of one header, in header order.
+void addHeaderInOrder(SetBuilder& b, const Model& m, const std::string& header, const std::string& nameSpace,
+                      bool withRecords) {
+    struct Item {
+        unsigned line;
+        const Function* f;
+        const Record* r;
+    };
+    std::vector<Item> items;
+    for (const Function& f : m.functions)
+        if (f.kind == Function::Free && f.header == header && (f.nameSpace.empty() || f.nameSpace == nameSpace) &&
+            exportable(f))
+            items.push_back({f.line, &f, nullptr});
+    for (const Record& r : m.records)
+        if (withRecords && !r.isTemplate && r.header == header) items.push_back({r.line, nullptr, &r});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.line < b.line; });
+    for (const Item& it : items) {
+        if (it.r) b.addRecord(*it.r);
+        else if (takesPointGetter(*it.f)) {
+            std::vector<std::pair<std::string, std::string>> params;
+            for (const Param& p : it.f->params)
+                params.push_back({p.type.kind == TypeNode::Leaf && p.type.name == "ImPlotGetter" ? kCPointGetter
+                                                                                                  : cTypeText(p.type),
+                                  p.name});
+            b.addAddition(it.f->exportName, "void", params, Export::PointGetter);
+        } else b.add(*it.f);
+    }
+}
+
+} // namespace
+
+ExportSet buildPublicExports(Model& model) {
+    nameOverloads(model);
+    SetBuilder b(model, "ImGui");
+    for (const Function& f : model.functions)
+        if (f.kind == Function::Free && f.nameSpace == "ImGui" && f.header == "imgui.h" && exportable(f)) b.add(f);
+    for (const Record& r : model.records)
+        if (!r.isTemplate && r.header == "imgui.h") b.addRecord(r, deferredToInternalHalf);
+    for (const Addition& a : guiAdditions()) b.addAddition(a.name, a.result, a.params);
+    return b.finish();
+}
+
+ExportSet buildPlotExports(Model& model) {
+    nameOverloads(model);
+    SetBuilder b(model, "ImPlot");
+    // Public header: its records first, then its functions.
+    for (const Record& r : model.records)
+        if (!r.isTemplate && r.header == "implot.h") b.addRecord(r);
+    addHeaderInOrder(b, model, "implot.h", "ImPlot", false);
+    addHeaderInOrder(b, model, "implot_internal.h", "ImPlot", true);
+    return b.finish();
+}
+
+std::vector<std::string> outputFiles() {
+    return {"cimgui.h",         "cimgui_public.cpp",      "FlatBridge.def",          "definitions.json",
+            "structs_and_enums.json", "typedefs_dict.json", "implot/cimplot.h",      "implot/cimplot.cpp",
+            "implot/definitions.json", "implot/structs_and_enums.json", "implot/typedefs_dict.json"};
+}
+
+void writeOutputs(const Model& model, const ExportSet& gui, const ExportSet& plot, const std::string& dir) {
+    writeFile(dir, "cimgui.h", writeHeader(model, gui));
+    writeFile(dir, "cimgui_public.cpp", writeSources(gui));
+    writeFile(dir, "FlatBridge.def", writeDef({&gui, &plot}));
+    writeFile(dir, "definitions.json", writeDefinitions(gui));
+    writeFile(dir, "structs_and_enums.json", writeStructsAndEnums(model, "ImGui"));
+    writeFile(dir, "typedefs_dict.json", writeTypedefs(model, "ImGui"));
+    writeFile(dir, "implot/cimplot.h", writePlotHeader(model, plot, gui));
+    writeFile(dir, "implot/cimplot.cpp", writeSources(plot));
+    writeFile(dir, "implot/definitions.json", writeDefinitions(plot));
+    writeFile(dir, "implot/structs_and_enums.json", writeStructsAndEnums(model, "ImPlot"));
+    writeFile(dir, "implot/typedefs_dict.json", writeTypedefs(model, "ImPlot"));
 }
 
 } // namespace flatgen

@@ -5,13 +5,15 @@
 #include "Model.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace flatgen {
 
 struct Export {
-    enum Body { Forward, ResultPointer, Variadic, Constructor, Destructor, Addition };
+    // Addition and PointGetter bodies are hand-written beside the generated sources.
+    enum Body { Forward, ResultPointer, Variadic, Constructor, Destructor, Addition, PointGetter };
     Body body = Forward;
     std::string name;
     const Function* function = nullptr; // library function (null for additions and synthesized destructors)
@@ -20,19 +22,27 @@ struct Export {
     // Additions: C prototype pieces.
     std::string additionResult;
     std::vector<std::pair<std::string, std::string>> additionParams; // (type, name)
-    std::string library = "ImGui";
+    std::set<size_t> byAddress;         // parameters of records with a destructor: the caller's copy by address
 };
 
 struct ExportSet {
+    std::string library = "ImGui";
     std::vector<Export> exports; // in export order
     std::vector<std::string> valueRecords; // records passed or returned by value, in header order
 };
 
-// Names overloads over the whole model, then selects the exports of the public header
-// (namespace functions and the members of its records) and appends the flat additions.
+// Names overloads over the whole model (each library's headers together), then selects
+// the exports of the GUI public header (namespace functions and the members of its
+// records) and appends the flat additions.
 ExportSet buildPublicExports(Model& model);
 
+// The plotting exports: public header, then internal header, with the getter forms.
+ExportSet buildPlotExports(Model& model);
+
+// Output files: the GUI set's into dir, the plotting set's into dir/implot.
+std::vector<std::string> outputFiles();
+
 // Writes every generated file into dir. Throws std::runtime_error on a write failure.
-void writeOutputs(const Model& model, const ExportSet& set, const std::string& dir);
+void writeOutputs(const Model& model, const ExportSet& gui, const ExportSet& plot, const std::string& dir);
 
 } // namespace flatgen

@@ -59,6 +59,7 @@ private:
     Model model_;
     std::set<std::string> seenUsr_;
     int templateDepth_ = 0; // inside a class template: instances there are not concrete
+    std::string curHeader_; // header of the declaration being read
 
     std::string headerOf(CXCursor c, unsigned* line = nullptr) {
         CXFile file;
@@ -163,7 +164,54 @@ private:
         return s;
     }
 
-    void noteInstance(const TypeNode& t) { model_.templateInstances[t.name].insert(templateArgumentsText(t)); }
+    void noteInstance(const TypeNode& t) {
+        auto& instances = libraryOf(curHeader_) == "ImPlot" ? model_.plotTemplateInstances : model_.templateInstances;
+        instances[t.name].insert(templateArgumentsText(t));
+    }
+
+    // Notes the template instances that a type of an instantiated function holds.
+    void noteInstances(const TypeNode& t) {
+        if (t.kind == TypeNode::Template) noteInstance(t);
+        for (const TypeNode& s : t.sub) noteInstances(s);
+    }
+
+    // The type with the template parameter T replaced by an element type.
+    static TypeNode substitute(TypeNode t, const std::string& element) {
+        if (t.kind == TypeNode::Leaf && t.name == "T") t.name = element;
+        for (TypeNode& s : t.sub) s = substitute(s, element);
+        return t;
+    }
+
+    // A function template of one type parameter T: its parameters and result, or false.
+    bool templateOfT(CXCursor c, Function& f) {
+        std::vector<CXCursor> parms;
+        int typeParams = 0, otherParams = 0;
+        bool isT = false;
+        for (CXCursor ch : children(c)) {
+            CXCursorKind k = clang_getCursorKind(ch);
+            if (k == CXCursor_TemplateTypeParameter) {
+                typeParams++;
+                isT = str(clang_getCursorSpelling(ch)) == "T";
+            } else if (k == CXCursor_NonTypeTemplateParameter || k == CXCursor_TemplateTemplateParameter) {
+                otherParams++;
+            } else if (k == CXCursor_ParmDecl) {
+                parms.push_back(ch);
+            }
+        }
+        if (typeParams != 1 || otherParams != 0 || !isT) return false;
+        templateDepth_++;
+        f.result = convert(clang_getCursorResultType(c), c, {});
+        for (size_t i = 0; i < parms.size(); i++) {
+            Param p;
+            p.name = str(clang_getCursorSpelling(parms[i]));
+            if (p.name.empty()) p.name = "arg" + std::to_string(i);
+            p.type = convert(clang_getCursorType(parms[i]), parms[i], arrayDims(parms[i], p.name));
+            p.defaultText = defaultText(parms[i], p.name);
+            f.params.push_back(p);
+        }
+        templateDepth_--;
+        return true;
+    }
 
     TypeNode templateFromSpelling(const std::string& spelling, bool isConst) {
         TypeNode n;
@@ -202,6 +250,10 @@ private:
             CXType pc = clang_getCanonicalType(p);
             if (pc.kind == CXType_FunctionProto || pc.kind == CXType_FunctionNoProto) {
                 n.kind = TypeNode::FnPtr;
+                // The written function type keeps the typedef names of its parameters.
+                CXType written = p;
+                while (written.kind == CXType_Elaborated) written = clang_Type_getNamedType(written);
+                if (written.kind == CXType_FunctionProto) pc = written;
                 n.sub.push_back(convert(clang_getResultType(pc), decl, {}));
                 int np = clang_getNumArgTypes(pc);
                 std::vector<CXCursor> parms;
@@ -267,12 +319,13 @@ private:
             CXCursorKind k = clang_getCursorKind(c);
             if (k == CXCursor_Namespace) {
                 std::string name = str(clang_getCursorSpelling(c));
-                if (name == "ImGui") visitScope(c, name);
+                if (name == "ImGui" || name == "ImPlot") visitScope(c, name);
                 continue;
             }
             unsigned line = 0;
             std::string header = headerOf(c, &line);
             if (header.empty()) continue;
+            curHeader_ = header;
             switch (k) {
             case CXCursor_FunctionDecl:
             case CXCursor_FunctionTemplate:
@@ -317,6 +370,23 @@ private:
         }
         if (kind == Function::Method || kind == Function::StaticMethod) f.isConst = clang_CXXMethod_isConst(c);
         CXType ft = clang_getCursorType(c);
+        // A plotting function template of one type parameter T becomes one function per element type.
+        if (f.isTemplate && kind == Function::Free && libraryOf(header) == "ImPlot" && templateOfT(c, f)) {
+            static const char* const elements[] = {"float", "double", "ImS8",  "ImU8",  "ImS16",
+                                                   "ImU16", "ImS32",  "ImU32", "ImS64", "ImU64"};
+            for (const char* element : elements) {
+                Function g = f;
+                g.isTemplate = false;
+                g.templateArg = element;
+                g.result = substitute(f.result, element);
+                for (Param& p : g.params) {
+                    p.type = substitute(p.type, element);
+                    noteInstances(p.type);
+                }
+                model_.functions.push_back(g);
+            }
+            return;
+        }
         if (f.isTemplate || f.isOperator) {
             model_.functions.push_back(f);
             return;
@@ -350,6 +420,7 @@ private:
     void addRecord(CXCursor c, const std::string& outerCpp, const std::string& header, bool isTemplate = false) {
         Record r;
         r.name = str(clang_getCursorSpelling(c));
+        headerOf(c, &r.line);
         r.cppName = outerCpp.empty() ? r.name : outerCpp + "::" + r.name;
         r.header = header;
         r.isUnion = clang_getCursorKind(c) == CXCursor_UnionDecl;
@@ -364,6 +435,8 @@ private:
                 r.templateParams += (r.templateParams.empty() ? "" : ",") + text;
             } else if (k == CXCursor_Constructor) {
                 r.hasConstructor = true;
+            } else if (k == CXCursor_Destructor) {
+                r.nonTrivialDestructor = true;
             }
         }
         size_t index = model_.records.size();
@@ -394,6 +467,10 @@ private:
                 f.type = cTypeText(*el);
                 if (el->kind == TypeNode::Template) f.templateType = templateArgumentsText(*el);
                 if (clang_Cursor_isBitField(m)) f.bitfield = std::to_string(clang_getFieldDeclBitWidth(m));
+                if (el->kind == TypeNode::Template) rec.nonTrivialDestructor = true;
+                if (el->kind == TypeNode::Leaf && el->isRecord)
+                    for (const Record& q : model_.records)
+                        if (q.name == el->name && q.nonTrivialDestructor) rec.nonTrivialDestructor = true;
                 rec.fields.push_back(f);
                 break;
             }

@@ -42,8 +42,9 @@ struct Function {
     bool isTemplate = false;
     bool isOperator = false;
     bool isDeleted = false;
-    std::string header;     // "imgui.h" or "imgui_internal.h"
+    std::string header;     // "imgui.h", "imgui_internal.h", "implot.h" or "implot_internal.h"
     unsigned line = 0;
+    std::string templateArg; // element type of a function template instance, empty otherwise
     // Filled by the naming rules.
     std::string suffix;     // overload suffix without the leading "_", empty when not overloaded
     std::string exportName;
@@ -60,11 +61,13 @@ struct Record {
     std::string name;      // C name
     std::string cppName;   // C++ name
     std::string header;
+    unsigned line = 0;
     bool isUnion = false;
     bool isTemplate = false;
     std::string templateParams; // "T", "int BITCOUNT,int OFFSET"
     std::vector<Field> fields;
     bool hasConstructor = false;
+    bool nonTrivialDestructor = false; // a destructor of its own or of a field runs on destruction
     long long size = -1;        // bytes on the parse target, -1 for templates
 };
 
@@ -92,8 +95,15 @@ struct Model {
     std::vector<Record> records;              // in header order
     std::vector<Enum> enums;
     std::vector<Typedef> typedefs;
-    // Template instances seen in fields, parameters and typedefs: template -> argument texts.
+    // Template instances seen in fields, parameters and typedefs: template -> argument texts,
+    // of the GUI headers and of the plotting headers.
     std::map<std::string, std::set<std::string>> templateInstances;
+    std::map<std::string, std::set<std::string>> plotTemplateInstances;
 };
+
+// The library a header belongs to: "ImPlot" for the plotting headers, "ImGui" otherwise.
+inline std::string libraryOf(const std::string& header) {
+    return header.compare(0, 6, "implot") == 0 ? "ImPlot" : "ImGui";
+}
 
 } // namespace flatgen

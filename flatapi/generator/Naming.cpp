@@ -135,25 +135,33 @@ void assignSuffixes(const std::vector<Function*>& overloads) {
         maxLen = std::max(maxLen, words[i].size());
     }
     std::vector<std::string> suffix(n);
+    // At each position, the overloads not yet told apart (together) take their words when
+    // their types there differ.
     for (size_t pos = 0; pos < maxLen; pos++) {
-        std::map<std::string, std::vector<size_t>> groups;
-        for (size_t i = 0; i < n; i++) groups[suffix[i]].push_back(i);
-        for (auto& [key, members] : groups) {
-            if (members.size() < 2) continue;
-            bool differ = false;
-            for (size_t m : members) {
-                const size_t first = members[0];
-                const bool hasM = pos < words[m].size(), hasF = pos < words[first].size();
-                if (hasM != hasF || (hasM && words[m][pos] != words[first][pos])) differ = true;
-            }
-            if (!differ) continue;
-            for (size_t m : members)
-                if (pos < words[m].size()) suffix[m] += words[m][pos];
+        std::map<std::string, int> uses;
+        for (size_t i = 0; i < n; i++) uses[suffix[i]]++;
+        std::vector<size_t> open;
+        for (size_t i = 0; i < n; i++)
+            if (uses[suffix[i]] > 1) open.push_back(i);
+        if (open.size() < 2) break;
+        bool differ = false;
+        for (size_t m : open) {
+            const size_t first = open[0];
+            const bool hasM = pos < words[m].size(), hasF = pos < words[first].size();
+            if (hasM != hasF || (hasM && words[m][pos] != words[first][pos])) differ = true;
         }
+        if (!differ) continue;
+        for (size_t m : open)
+            if (pos < words[m].size()) suffix[m] += words[m][pos];
     }
+    // A const method that its words do not tell from a twin takes "_const"; an empty suffix "Nil".
+    std::vector<std::string> words0 = suffix;
     for (size_t i = 0; i < n; i++) {
-        if (suffix[i].empty() && !overloads[i]->isConst) suffix[i] = "Nil";
-        if (overloads[i]->isConst) suffix[i] += "_const";
+        bool twin = false;
+        for (size_t j = 0; j < n; j++)
+            if (j != i && words0[j] == words0[i]) twin = true;
+        if (overloads[i]->isConst && twin) suffix[i] += "_const";
+        else if (suffix[i].empty()) suffix[i] = "Nil";
         overloads[i]->suffix = suffix[i];
     }
     for (size_t i = 0; i < n; i++)
@@ -167,7 +175,7 @@ void assignSuffixes(const std::vector<Function*>& overloads) {
 std::string exportName(const Function& f) {
     std::string base;
     switch (f.kind) {
-    case Function::Free: base = "ig" + f.name; break;
+    case Function::Free: base = (libraryOf(f.header) == "ImPlot" ? "ImPlot_" : "ig") + f.name; break;
     case Function::Method:
     case Function::StaticMethod: base = f.owner + "_" + f.name; break;
     case Function::Constructor: base = f.owner + "_" + f.owner; break;

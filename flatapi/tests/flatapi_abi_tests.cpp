@@ -17,6 +17,7 @@
 
 #include "imgui.h"
 #include "cimgui.h"
+#include "cimplot.h"
 
 extern "C" int CHeaderChecks(HMODULE dll, char* failure, size_t size); // flatapi_c_header_checks.c
 
@@ -176,6 +177,36 @@ FN(igDebugCheckVersionAndDataLayout);
 FN(igGetVersion);
 FN(ImGuiPlatformIO_Set_Platform_GetWindowPos);
 FN(ImGuiPlatformIO_Set_Platform_GetWindowSize);
+FN(ImPlot_CreateContext);
+FN(ImPlot_DestroyContext);
+FN(ImPlot_GetCurrentContext);
+FN(ImPlot_ImRemap_S32);
+FN(ImPlot_ImRemap_Float);
+FN(ImPlot_ImRemap_double);
+FN(ImPlot_ImMean_U8Ptr);
+FN(ImPlot_ImSum_U8Ptr);
+FN(ImPlot_ImMinMaxArray_doublePtr);
+FN(ImPlotTime_FromDouble);
+FN(ImPlotPoint_ImPlotPoint_Vec2);
+FN(ImPlotPoint_destroy);
+FN(ImPlotRect_ImPlotRect_Nil);
+FN(ImPlotRect_destroy);
+FN(ImPlotAxis_ImPlotAxis);
+FN(ImPlotAxis_destroy);
+FN(ImPlotTicker_AddTick_doubleStr);
+FN(ImPlotTicker_GetText_Int);
+FN(ImPlot_LabelAxisValue);
+FN(ImPlotPlot_GetAxisLabel);
+FN(ImPlot_Formatter_Default);
+FN(ImPlotPlot_ImPlotPlot);
+FN(ImPlotPlot_destroy);
+FN(ImPlotPlot_SetAxisLabel);
+FN(ImPlot_BeginPlot);
+FN(ImPlot_EndPlot);
+FN(ImPlot_SetupAxes);
+FN(ImPlot_GetPlotLimits);
+FN(ImPlot_PlotLineG);
+FN(ImPlot_PlotShadedG);
 
 // ---- frame helpers -----------------------------------------------------------------
 
@@ -498,6 +529,125 @@ static void TestPlatformCallbackStore() {
     p_igDestroyContext(ctx);
 }
 
+// ---- plotting -----------------------------------------------------------------------
+
+static void TestPlotValues() {
+    CHECK(p_ImPlot_ImRemap_S32(5, 0, 10, 0, 100) == 50);
+    CHECK(p_ImPlot_ImRemap_Float(0.5f, 0.0f, 1.0f, 0.0f, 4.0f) == 2.0f);
+    CHECK(p_ImPlot_ImRemap_double(0.25, 0.0, 1.0, 0.0, 8.0) == 2.0);
+    const ImU8 bytes[] = {1, 2, 3, 10};
+    CHECK(p_ImPlot_ImMean_U8Ptr(bytes, 4) == 4.0);   // a double, though the elements are bytes
+    CHECK(p_ImPlot_ImSum_U8Ptr(bytes, 4) == 16);     // a byte
+    const double values[] = {3.0, -1.5, 7.25};
+    double lo = 0, hi = 0;
+    p_ImPlot_ImMinMaxArray_doublePtr(values, 3, &lo, &hi);
+    CHECK(lo == -1.5 && hi == 7.25);
+
+    unsigned char raw[sizeof(ImPlotTime) + 8];
+    memset(raw, 0xAB, sizeof raw);
+    p_ImPlotTime_FromDouble(reinterpret_cast<ImPlotTime*>(raw), 1.5);
+    const ImPlotTime* t = reinterpret_cast<const ImPlotTime*>(raw);
+    CHECK(t->S == 1 && t->Us == 500000);
+    CHECK(raw[sizeof(ImPlotTime)] == 0xAB); // exactly the record is written
+
+    ImPlotPoint* p = p_ImPlotPoint_ImPlotPoint_Vec2(ImVec2(1.5f, -2.0f));
+    CHECK(p && p->x == 1.5 && p->y == -2.0);
+    p_ImPlotPoint_destroy(p);
+    ImPlotRect* r = p_ImPlotRect_ImPlotRect_Nil();
+    CHECK(r && r->X.Min == 0 && r->X.Max == 0 && r->Y.Min == 0 && r->Y.Max == 0);
+    p_ImPlotRect_destroy(r);
+    p_ImPlotRect_destroy(nullptr);
+}
+
+static void TestPlotContexts() {
+    ImGuiContext* ctx = StartContext();
+    ImPlotContext* first = p_ImPlot_CreateContext();
+    CHECK(first && p_ImPlot_GetCurrentContext() == first);
+    ImPlotContext* second = p_ImPlot_CreateContext();
+    CHECK(second && second != first && p_ImPlot_GetCurrentContext() == first);
+    p_ImPlot_DestroyContext(second);
+    p_ImPlot_DestroyContext(nullptr); // the current one
+    CHECK(p_ImPlot_GetCurrentContext() == nullptr);
+    p_ImPlot_DestroyContext(nullptr); // none current: nothing
+    p_igDestroyContext(ctx);
+}
+
+// An axis handed over by value (in C++, the address the convention passes) stays the
+// caller's: its tick labels and its label text
+// survive the calls, and the caller frees it.
+static void TestPlotAxisByValue() {
+    ImGuiContext* ctx = StartContext();
+    ImPlotContext* plot_ctx = p_ImPlot_CreateContext();
+    BeginTestWindow(); // the tick label is measured with the current font
+    ImPlotAxis* axis = p_ImPlotAxis_ImPlotAxis();
+    axis->Formatter = p_ImPlot_Formatter_Default;
+    axis->FormatterData = (void*)"%.2f";
+    p_ImPlotTicker_AddTick_doubleStr(&axis->Ticker, 1.0, true, 0, true, "one");
+    char first[32] = "", second[32] = "";
+    p_ImPlot_LabelAxisValue(axis, 2.5, first, sizeof first, false);
+    p_ImPlot_LabelAxisValue(axis, 2.5, second, sizeof second, false);
+    CHECK(strcmp(first, "2.50") == 0 && strcmp(second, "2.50") == 0);
+    CHECK(axis->Ticker.Ticks.Size == 1 && strcmp(p_ImPlotTicker_GetText_Int(&axis->Ticker, 0), "one") == 0);
+
+    ImPlotPlot* plot = p_ImPlotPlot_ImPlotPlot();
+    p_ImPlotPlot_SetAxisLabel(plot, axis, "volts");
+    CHECK(strcmp(p_ImPlotPlot_GetAxisLabel(plot, axis), "volts") == 0);
+    CHECK(strcmp(p_ImPlotPlot_GetAxisLabel(plot, axis), "volts") == 0);
+    p_ImPlotPlot_destroy(plot);
+    p_ImPlotAxis_destroy(axis);
+    EndTestWindow();
+    p_ImPlot_DestroyContext(plot_ctx);
+    p_igDestroyContext(ctx);
+}
+
+struct GetterLog {
+    int calls = 0;
+    bool otherData = false;
+};
+static GetterLog g_getter1, g_getter2;
+static int g_tag1, g_tag2;
+
+static void GetterRising(void* data, int idx, ImPlotPoint* point) {
+    g_getter1.calls++;
+    if (data != &g_tag1) g_getter1.otherData = true;
+    point->x = idx;
+    point->y = 10.0 * idx;
+}
+
+static void GetterWritesOnlyX(void* data, int idx, ImPlotPoint* point) {
+    g_getter2.calls++;
+    if (data != &g_tag2) g_getter2.otherData = true;
+    point->x = idx; // y stays at the adapter's 0
+}
+
+// Auto-fitted limits of a plot of the two getters show what reached the library.
+static void PlotGetterFrame(ImPlotRect* limits) {
+    BeginTestWindow();
+    if (p_ImPlot_BeginPlot("getters", ImVec2(200, 150), 0)) {
+        p_ImPlot_SetupAxes("x", "y", ImPlotAxisFlags_AutoFit, ImPlotAxisFlags_AutoFit);
+        p_ImPlot_PlotShadedG("shaded", GetterRising, &g_tag1, GetterWritesOnlyX, &g_tag2, 3, 0);
+        p_ImPlot_PlotLineG("line", GetterRising, &g_tag1, 3, 0);
+        p_ImPlot_PlotLineG("empty", GetterWritesOnlyX, &g_tag2, 0, 0);
+        p_ImPlot_GetPlotLimits(limits, IMPLOT_AUTO, IMPLOT_AUTO);
+        p_ImPlot_EndPlot();
+    }
+    EndTestWindow();
+}
+
+static void TestPlotGetters() {
+    ImGuiContext* ctx = StartContext();
+    ImPlotContext* plot_ctx = p_ImPlot_CreateContext();
+    ImPlotRect limits;
+    for (int frame = 0; frame < 3; frame++) PlotGetterFrame(&limits);
+    CHECK(g_getter1.calls > 0 && g_getter2.calls > 0);
+    CHECK(!g_getter1.otherData && !g_getter2.otherData);
+    // x from 0 to 2 from both getters, y from 0 (the second getter's untouched y) to 20
+    CHECK(limits.X.Min <= 0.0 && limits.X.Max >= 2.0 && limits.X.Max < 3.0);
+    CHECK(limits.Y.Min <= 0.0 && limits.Y.Min > -1.0 && limits.Y.Max >= 20.0 && limits.Y.Max < 25.0);
+    p_ImPlot_DestroyContext(plot_ctx);
+    p_igDestroyContext(ctx);
+}
+
 int main() {
     _set_error_mode(_OUT_TO_STDERR);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
@@ -525,6 +675,10 @@ int main() {
         {"image with background", TestImageWithBg, false},
         {"layout check", TestLayoutCheck, true},
         {"platform callback store", TestPlatformCallbackStore, false},
+        {"plot values", TestPlotValues, false},
+        {"plot contexts", TestPlotContexts, false},
+        {"plot axis by value", TestPlotAxisByValue, false},
+        {"plot getters", TestPlotGetters, false},
     };
     for (const auto& t : tests) {
         g_asserts.clear();

@@ -3,13 +3,13 @@ program BindingAbiTest;
 { Calls FlatBridge.dll through the generated units alone and checks that what crosses
   the boundary arrives intact: the layout check with the binding's own sizes, strings,
   result pointers, ImVec2 passed as const, bool results, a varargs call and callbacks
-  from the library into Pascal. }
+  from the library into Pascal; the plotting units: contexts and typed element exports. }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 {$APPTYPE CONSOLE}
 
 uses
-  uImGuiTypes, uImGuiLibrary;
+  uImGuiTypes, uImGuiLibrary, uImPlotTypes, uImPlotLibrary;
 
 var
   Failures: Integer = 0;
@@ -100,6 +100,8 @@ var
   Context: ImGuiContextPtr;
   IO: ImGuiIOPtr;
   Frame: Integer;
+  PlotContext, SecondPlotContext: ImPlotContextPtr;
+  Bytes: array[0..3] of ImU8 = (1, 2, 3, 10);
 begin
   Check(igDebugCheckVersionAndDataLayout(igGetVersion, SizeOf(ImGuiIO), SizeOf(ImGuiStyle),
     SizeOf(ImVec2), SizeOf(ImVec4), SizeOf(ImDrawVert), SizeOf(ImDrawIdx)),
@@ -122,6 +124,17 @@ begin
   end;
   Check(SizeCallbackCalls > 0, 'the size callback is called');
   Check(SizeCallbackUserData = @SizeCallbackTag, 'the size callback gets its user data');
+
+  PlotContext := ImPlot_CreateContext;
+  Check((PlotContext <> nil) and (ImPlot_GetCurrentContext = PlotContext), 'the first plotting context becomes current');
+  SecondPlotContext := ImPlot_CreateContext;
+  Check(ImPlot_GetCurrentContext = PlotContext, 'a second plotting context leaves the first current');
+  ImPlot_DestroyContext(SecondPlotContext);
+  Check(ImPlot_ImRemap_S32(5, 0, 10, 0, 100) = 50, 'ImPlot_ImRemap_S32 returns a 32-bit integer');
+  Check(ImPlot_ImMean_U8Ptr(@Bytes[0], 4) = 4.0, 'ImPlot_ImMean_U8Ptr returns a double');
+  Check(ImPlot_ImSum_U8Ptr(@Bytes[0], 4) = 16, 'ImPlot_ImSum_U8Ptr returns a byte');
+  ImPlot_DestroyContext(nil);
+  Check(ImPlot_GetCurrentContext = nil, 'destroying the current plotting context leaves none current');
 
   igDestroyContext(Context);
   Check(Allocations = Releases, 'every allocation is released');

@@ -1,12 +1,12 @@
 # Regenerates the flat API into a temporary folder and compares every file byte for byte
-# with the committed one in flatapi/generated.
+# with the committed one in flatapi/generated (the plotting half in its implot folder).
 # -DGENERATOR=<exe> -DARGS=<;-list> -DCOMMITTED=<dir> -DWORK=<dir>
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${GENERATOR} ${ARGS} --out ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "generator failed (${rc})")
 endif()
-file(GLOB produced RELATIVE ${WORK} ${WORK}/*)
+file(GLOB_RECURSE produced RELATIVE ${WORK} ${WORK}/*)
 list(LENGTH produced n)
 if(n EQUAL 0)
   message(FATAL_ERROR "generator wrote nothing")

@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/out)
 file(WRITE ${WORK}/out/cimgui.h "committed\n")
-execute_process(COMMAND ${GENERATOR} ${ARGS} --imgui-dir ${FIXTURE} --out ${WORK}/out
+execute_process(COMMAND ${GENERATOR} ${ARGS} --imgui-dir ${FIXTURE} --implot-dir ${FIXTURE} --out ${WORK}/out
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0)
   message(FATAL_ERROR "generator accepted ${FIXTURE}")
