@@ -3945,6 +3945,7 @@ type
   TImGuiViewportP_BgFgDrawListsPtr                = ^TImGuiViewportP_BgFgDrawLists;
   TImGuiViewportP_BgFgDrawLists                   = array[0..1] of ImDrawListPtr;
   ImGuiViewportP = record
+    _ImGuiViewport                                : ImGuiViewport;
     Window                                        : ImGuiWindowPtr;
     Idx                                           : int;
     LastFrameActive                               : int;

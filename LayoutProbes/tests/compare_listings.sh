@@ -48,9 +48,6 @@ declare -A native_generic=(
   ["ImBitArray<int>"]="ImBitArray<ImGuiKey_NamedKey_END - ImGui"
   ["ImSpanAllocator<int>"]="ImSpanAllocator<6>"
   ["ImStableVector<ImFontBaked>"]="ImStableVector<ImFontBaked,32>")
-# Known difference, tolerated only as exactly these sizes (native binding): the
-# descriptions of ImGuiViewportP leave out its ImGuiViewport base (104 bytes).
-declare -A known_mismatch=(["ImGuiViewportP"]="00344 00240")
 declare -A size
 line=0
 while IFS= read -r n && IFS= read -r b <&3; do
@@ -58,13 +55,7 @@ while IFS= read -r n && IFS= read -r b <&3; do
   n=${n%$'\r'} b=${b%$'\r'}
   nname=${n:0:40} bname=${b:0:40}
   nname=${nname%"${nname##*[! ]}"} bname=${bname%"${bname##*[! ]}"}
-  if [ "${n:43}" != "${b:43}" ]; then
-    if [ "${known_mismatch[$bname]:-}" = "${n:43} ${b:43}" ]; then
-      echo "KNOWN line $line: $bname is ${n:43} natively, ${b:43} in the binding"
-    else
-      fail "line $line: $nname is ${n:43} natively, $bname ${b:43} in the binding"
-    fi
-  fi
+  [ "${n:43}" = "${b:43}" ] || fail "line $line: $nname is ${n:43} natively, $bname ${b:43} in the binding"
   expected=${native_generic[$bname]:-$bname}
   [ "$nname" = "$expected" ] || fail "line $line: native name $nname, binding name $bname"
   size[$bname]=${b:43}
@@ -74,7 +65,7 @@ expect_size() { # record size
   [ "${size[$1]:-missing}" = "$2" ] || fail "$1: size ${size[$1]:-missing}, expected $2"
 }
 for pair in ImGuiContext:11376 ImGuiIO:03064 ImGuiStyle:01284 ImGuiWindow:01224 ImFontAtlas:00736 \
-    ImGuiPlatformIO:00328 ImDrawList:00224 ImGuiViewport:00104 ImTextureData:00088 ImDrawCmd:00072 \
+    ImGuiPlatformIO:00328 ImDrawList:00224 ImGuiViewport:00104 ImGuiViewportP:00344 ImTextureData:00088 ImDrawCmd:00072 \
     ImDrawData:00072 ImDrawVert:00020 ImVec2:00008 ImVec4:00016 "ImVector<int>:00016" "ImBitArray<int>:00020" \
     "ImSpanAllocator<int>:00064" "ImStableVector<ImFontBaked>:00024"; do
   expect_size "${pair%:*}" "${pair##*:}"

@@ -453,6 +453,17 @@ private:
             headerOf(m, &line);
             Record& rec = model_.records[index];
             switch (k) {
+            case CXCursor_CXXBaseSpecifier: {
+                // The base's members lead the record's layout: one field of the base's type.
+                std::string base = str(clang_getTypeSpelling(clang_getCursorType(m)));
+                Field f;
+                f.name = "_" + base;
+                f.type = base;
+                for (const Record& q : model_.records)
+                    if (q.name == base && q.nonTrivialDestructor) rec.nonTrivialDestructor = true;
+                rec.fields.push_back(f);
+                break;
+            }
             case CXCursor_FieldDecl: {
                 std::string name = str(clang_getCursorSpelling(m));
                 std::vector<std::string> dims = arrayDims(m, name);
