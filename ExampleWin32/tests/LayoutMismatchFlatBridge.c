@@ -1,5 +1,5 @@
 /* A stand-in FlatBridge.dll for the hosts' start-up check: it exports what the minimal
-   demos import, and its layout check expects an ImGuiIO of another size, as a library
+   and the full demos import, and its layout check expects an ImGuiIO of another size, as a library
    built with another configuration would. Nothing else of it may be reached. */
 #include <stddef.h>
 #include <stdbool.h>
@@ -31,3 +31,19 @@ EXPORT void igEnd(void) { Unreachable("igEnd"); }
 EXPORT void HostLoopD3D11(void* data) { (void)data; Unreachable("HostLoopD3D11"); }
 EXPORT void HostLoopD3D12(void* data) { (void)data; Unreachable("HostLoopD3D12"); }
 EXPORT void HostLoopGL3(void* data) { (void)data; Unreachable("HostLoopGL3"); }
+
+/* The full demos' further imports; none may be reached either. */
+#define UNREACHABLE(name) EXPORT void name(void) { Unreachable(#name); }
+UNREACHABLE(igStyleColorsDark)
+UNREACHABLE(ImFontAtlas_AddFontDefault)
+UNREACHABLE(ImFontAtlas_AddFontFromFileTTF)
+UNREACHABLE(igShowDemoWindow)
+UNREACHABLE(ImPlot_ShowDemoWindow)
+UNREACHABLE(igSetNextWindowPos)
+UNREACHABLE(igSetNextWindowSize)
+UNREACHABLE(igCheckbox)
+UNREACHABLE(igSliderFloat)
+UNREACHABLE(igColorEdit3)
+UNREACHABLE(igSameLine)
+UNREACHABLE(igGetContentRegionAvail)
+UNREACHABLE(igImageWithBg)

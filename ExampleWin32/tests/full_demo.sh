@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Harness around a full demo: starts it in a private Wine session and Xvfb next to
+# FlatBridge.dll, looks at its windows and ends it.
+# Usage: full_demo.sh <demo.exe> <FlatBridge.dll> <title> <assertion line> <mode>
+#   windows   title, parent window with its button, clear colour and the five windows; no
+#             "directx.png": no image in the quit window; closing the runner window ends it
+#   image     "directx.png" present: the quit window shows it above its button; clicking
+#             "Quit application" ends it
+#   button    clicking the parent window's native button ends it
+#   parent    closing the parent window, which owns the runner window, ends it
+#   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
+#   mismatch  the given DLL reports another layout: the demo stops with its assertion
+set -u
+. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
+EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5
+NAME=$(basename "$EXE" .exe)
+OUT=$PWD/$NAME-$MODE.log
+SHOT=$PWD/$NAME-$MODE.png
+CLEAR=738c99        # (0.45, 0.55, 0.60)
+BUTTON=23456d       # a GUI button over the window background
+IMAGE=ff00ff        # the fixture's one colour
+BUTTON_FACE=f5f5f5  # the native button's face
+FRAME_X=4 FRAME_Y=23 # client-area offset of a window frame drawn by Wine
+
+fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
+trap wine_session_end EXIT
+wine_session_begin || exit 1
+RUN=$WINE_SESSION/run-dir
+mkdir -p "$RUN" && cp "$EXE" "$DLL" "$RUN/" && cd "$RUN"
+
+case $MODE in
+  mismatch)
+    wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+    wine_wait 20
+    [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
+    tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: DLL struct sizes validation error ($NAME.pas, line $LINE)" ||
+      fail "no assertion report"
+    echo "PASS $MODE: exit code $WINE_RC"
+    exit 0 ;;
+  nofont)
+    rm -f "$WINEPREFIX/drive_c/windows/Fonts/Arial.ttf"
+    wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+    wine_wait 30
+    [ "$WINE_RC" != 124 ] || fail "the program did not end"
+    tr -d '\r\0' <"$OUT" | grep -F "Could not load font file!" | grep -qF "imgui_draw.cpp" ||
+      fail "no assertion naming the font file error and its source"
+    echo "PASS $MODE: exit code $WINE_RC"
+    exit 0 ;;
+  image)
+    convert -size 64x32 "xc:#$IMAGE" directx.png ;;
+esac
+
+wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
+PARENT=$(x_wait_window "Main parent window" 5) || fail "no window \"Main parent window\""
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+CX=$((X + FRAME_X)) CY=$((Y + FRAME_Y)) CW=$WIDTH CH=$HEIGHT
+x_wait_pixel $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) $CLEAR 10 || fail "client area never shows the clear colour $CLEAR"
+eval "$(xdotool getwindowgeometry --shell "$PARENT")"
+PX=$((X + FRAME_X)) PY=$((Y + FRAME_Y))
+sleep 1
+x_screenshot "$SHOT"
+at() { img_pixel "$SHOT" $((CX + $1)) $((CY + $2)); } # pixel of the client area
+
+# The native button's face covers (10, 10) to (460, 40) of the parent's client area.
+colour_near "$(img_pixel "$SHOT" $((PX + 440)) $((PY + 15)))" $BUTTON_FACE 12 || fail "no native button in the parent window"
+
+# Each window: a title bar (inactive 0a0a0a or focused 294a7a) at its top and a dark
+# body, placed where the demo puts it on first use: name x y, then body point dx dy.
+dark() { local c=$1; [ ${#c} = 6 ] && [ $((16#${c:0:2})) -lt 48 ] && [ $((16#${c:2:2})) -lt 48 ] && [ $((16#${c:4:2})) -lt 48 ]; }
+while read -r name x y dx dy; do
+  t=$(at $((x + 100)) $((y + 4)))
+  colour_near "$t" 0a0a0a 3 || colour_near "$t" 294a7a 3 || fail "no title bar of \"$name\" at ($x, $y): $t"
+  b=$(at $((x + dx)) $((y + dy)))
+  dark "$b" || fail "no body of \"$name\" at ($((x + dx)), $((y + dy))): $b"
+done <<'WINDOWS'
+ImPlot_Demo 50 50 6 600
+Dear_ImGui_Demo 650 20 300 400
+Another_Window 275 200 300 60
+Quit_Window 275 325 300 60
+Hello,_world! 275 525 300 60
+WINDOWS
+# "Demo Window" and "Another Window" are ticked: check marks in "Hello, world!".
+convert "$SHOT" -crop "80x80+$((CX + 275))+$((CY + 525 + 30))" +repage -depth 8 txt:- 2>/dev/null |
+  grep -qi '#4296fa' || fail "no ticked check box in \"Hello, world!\""
+
+# The quit window's column at x + 20 from below its title: the image, if any, then the button.
+first() { local y; for y in $(seq $((325 + 30)) 2 $((325 + 148))); do colour_near "$(at 295 $y)" "$1" 3 && { echo $y; return 0; }; done; return 1; }
+BY=$(first $BUTTON) || fail "no \"Quit application\" button in the quit window"
+if [ "$MODE" = image ]; then
+  IY=$(first $IMAGE) || fail "no image in the quit window"
+  [ "$IY" -lt "$BY" ] || fail "the image is not above the button"
+else
+  first $IMAGE >/dev/null && fail "an image without directx.png"
+  [ "$BY" -le $((325 + 64)) ] || fail "room for an image above the button"
+fi
+
+case $MODE in
+  windows) x_close "$WIN" ;;
+  image)   x_click $((CX + 295)) $((CY + BY + 6)) ;;
+  button)  x_click $((PX + 420)) $((PY + 15)) ;;
+  parent)  x_close "$PARENT" ;;
+  *)       fail "unknown mode $MODE" ;;
+esac
+wine_wait 15
+[ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
+echo "PASS $MODE: quit button at y $BY"
