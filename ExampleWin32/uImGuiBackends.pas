@@ -41,6 +41,9 @@ type
   end;
   HostLoopDataPtr = ^HostLoopData;
 
+  { Any of the three runners. }
+  THostLoopRunner = procedure(Data: HostLoopDataPtr); cdecl;
+
 procedure HostLoopD3D11(Data: HostLoopDataPtr); cdecl; external FLATBRIDGE_DLL;
 procedure HostLoopD3D12(Data: HostLoopDataPtr); cdecl; external FLATBRIDGE_DLL;
 procedure HostLoopGL3(Data: HostLoopDataPtr); cdecl; external FLATBRIDGE_DLL;

@@ -9,12 +9,9 @@ interface
 
 uses uImGuiBackends;
 
-type
-  TRunner = procedure(Data: HostLoopDataPtr); cdecl;
-
 { Runs the runner until it has finished; returns when the window is closed or
   "Quit application" was clicked. }
-procedure RunTinyDemo(Runner: TRunner; WindowTitle: PWideChar);
+procedure RunTinyDemo(Runner: THostLoopRunner; WindowTitle: PWideChar);
 
 { Builds the window inside the open frame; true on the frame the button was clicked. }
 function DrawQuitWindow: Boolean;
@@ -40,7 +37,7 @@ begin
   igEnd;
 end;
 
-procedure RunTinyDemo(Runner: TRunner; WindowTitle: PWideChar);
+procedure RunTinyDemo(Runner: THostLoopRunner; WindowTitle: PWideChar);
 var
   IO: ImGuiIOPtr;
 begin
