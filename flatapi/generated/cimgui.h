@@ -14,6 +14,7 @@
 #if defined(CIMGUI_DEFINE_ENUMS_AND_STRUCTS) && !defined(__cplusplus)
 #include <stdbool.h>
 #include <stdint.h>
+#include <stdio.h>
 
 typedef struct ImVec2 ImVec2;
 typedef struct ImVec4 ImVec4;
@@ -202,11 +203,40 @@ typedef ImS64 ImGuiSelectionUserData;
 typedef ImU64 ImTextureID;
 typedef unsigned short ImDrawIdx;
 typedef int ImFontAtlasRectId;
+typedef int ImGuiDataAuthority;
+typedef int ImGuiLayoutType;
+typedef int ImDrawTextFlags;
+typedef int ImGuiActivateFlags;
+typedef int ImGuiDebugLogFlags;
+typedef int ImGuiFocusRequestFlags;
+typedef int ImGuiItemStatusFlags;
+typedef int ImGuiOldColumnFlags;
+typedef int ImGuiLogFlags;
+typedef int ImGuiNavRenderCursorFlags;
+typedef int ImGuiNavMoveFlags;
+typedef int ImGuiNextItemDataFlags;
+typedef int ImGuiNextWindowDataFlags;
+typedef int ImGuiScrollFlags;
+typedef int ImGuiSeparatorFlags;
+typedef int ImGuiTextFlags;
+typedef int ImGuiTooltipFlags;
+typedef int ImGuiTypingSelectFlags;
+typedef int ImGuiWindowRefreshFlags;
+typedef ImS16 ImGuiTableColumnIdx;
+typedef ImU16 ImGuiTableDrawChannelIdx;
+typedef FILE* ImFileHandle;
+typedef ImU32* ImBitArrayPtr;
+typedef int ImPoolIdx;
+typedef ImS16 ImGuiKeyRoutingIndex;
+typedef int ImGuiInputSource;
+typedef int ImGuiLocKey;
 typedef int(*ImGuiInputTextCallback)(ImGuiInputTextCallbackData* data);
 typedef void(*ImGuiSizeCallback)(ImGuiSizeCallbackData* data);
 typedef void*(*ImGuiMemAllocFunc)(size_t sz,void* user_data);
 typedef void(*ImGuiMemFreeFunc)(void* ptr,void* user_data);
 typedef void(*ImDrawCallback)(const ImDrawList* parent_list,const ImDrawCmd* cmd);
+typedef void(*ImGuiErrorCallback)(ImGuiContext* ctx,void* user_data,const char* msg);
+typedef void(*ImGuiContextHookCallback)(ImGuiContext* ctx,ImGuiContextHook* hook);
 
 typedef enum {
     ImGuiWindowFlags_None = 0,
@@ -1027,9 +1057,387 @@ typedef enum {
     ImGuiViewportFlags_IsMinimized = 4096,
     ImGuiViewportFlags_IsFocused = 8192
 } ImGuiViewportFlags_;
+typedef enum {
+    ImDrawTextFlags_None = 0,
+    ImDrawTextFlags_CpuFineClip = 1,
+    ImDrawTextFlags_WrapKeepBlanks = 2,
+    ImDrawTextFlags_StopOnNewLine = 4
+} ImDrawTextFlags_;
+typedef enum {
+    ImGuiDataType_Pointer = 12,
+    ImGuiDataType_ID = 13
+} ImGuiDataTypePrivate_;
+typedef enum {
+    ImGuiItemFlags_Disabled = 1024,
+    ImGuiItemFlags_ReadOnly = 2048,
+    ImGuiItemFlags_MixedValue = 4096,
+    ImGuiItemFlags_NoWindowHoverableCheck = 8192,
+    ImGuiItemFlags_AllowOverlap = 16384,
+    ImGuiItemFlags_NoNavDisableMouseHover = 32768,
+    ImGuiItemFlags_NoMarkEdited = 65536,
+    ImGuiItemFlags_NoFocus = 131072,
+    ImGuiItemFlags_Inputable = 1048576,
+    ImGuiItemFlags_HasSelectionUserData = 2097152,
+    ImGuiItemFlags_IsMultiSelect = 4194304,
+    ImGuiItemFlags_Default_ = 16
+} ImGuiItemFlagsPrivate_;
+typedef enum {
+    ImGuiItemStatusFlags_None = 0,
+    ImGuiItemStatusFlags_HoveredRect = 1,
+    ImGuiItemStatusFlags_HasDisplayRect = 2,
+    ImGuiItemStatusFlags_Edited = 4,
+    ImGuiItemStatusFlags_ToggledSelection = 8,
+    ImGuiItemStatusFlags_ToggledOpen = 16,
+    ImGuiItemStatusFlags_HasDeactivated = 32,
+    ImGuiItemStatusFlags_Deactivated = 64,
+    ImGuiItemStatusFlags_HoveredWindow = 128,
+    ImGuiItemStatusFlags_Visible = 256,
+    ImGuiItemStatusFlags_HasClipRect = 512,
+    ImGuiItemStatusFlags_HasShortcut = 1024
+} ImGuiItemStatusFlags_;
+typedef enum {
+    ImGuiHoveredFlags_DelayMask_ = 245760,
+    ImGuiHoveredFlags_AllowedMaskForIsWindowHovered = 12479,
+    ImGuiHoveredFlags_AllowedMaskForIsItemHovered = 262048
+} ImGuiHoveredFlagsPrivate_;
+typedef enum {
+    ImGuiInputTextFlags_Multiline = 67108864,
+    ImGuiInputTextFlags_MergedItem = 134217728,
+    ImGuiInputTextFlags_LocalizeDecimalPoint = 268435456
+} ImGuiInputTextFlagsPrivate_;
+typedef enum {
+    ImGuiButtonFlags_PressedOnClick = 16,
+    ImGuiButtonFlags_PressedOnClickRelease = 32,
+    ImGuiButtonFlags_PressedOnClickReleaseAnywhere = 64,
+    ImGuiButtonFlags_PressedOnRelease = 128,
+    ImGuiButtonFlags_PressedOnDoubleClick = 256,
+    ImGuiButtonFlags_PressedOnDragDropHold = 512,
+    ImGuiButtonFlags_FlattenChildren = 2048,
+    ImGuiButtonFlags_AllowOverlap = 4096,
+    ImGuiButtonFlags_AlignTextBaseLine = 32768,
+    ImGuiButtonFlags_NoKeyModsAllowed = 65536,
+    ImGuiButtonFlags_NoHoldingActiveId = 131072,
+    ImGuiButtonFlags_NoNavFocus = 262144,
+    ImGuiButtonFlags_NoHoveredOnFocus = 524288,
+    ImGuiButtonFlags_NoSetKeyOwner = 1048576,
+    ImGuiButtonFlags_NoTestKeyOwner = 2097152,
+    ImGuiButtonFlags_NoFocus = 4194304,
+    ImGuiButtonFlags_PressedOnMask_ = 1008,
+    ImGuiButtonFlags_PressedOnDefault_ = 32
+} ImGuiButtonFlagsPrivate_;
+typedef enum {
+    ImGuiComboFlags_CustomPreview = 1048576
+} ImGuiComboFlagsPrivate_;
+typedef enum {
+    ImGuiSliderFlags_Vertical = 1048576,
+    ImGuiSliderFlags_ReadOnly = 2097152
+} ImGuiSliderFlagsPrivate_;
+typedef enum {
+    ImGuiSelectableFlags_NoHoldingActiveID = 1048576,
+    ImGuiSelectableFlags_SelectOnClick = 4194304,
+    ImGuiSelectableFlags_SelectOnRelease = 8388608,
+    ImGuiSelectableFlags_SpanAvailWidth = 16777216,
+    ImGuiSelectableFlags_SetNavIdOnHover = 33554432,
+    ImGuiSelectableFlags_NoPadWithHalfSpacing = 67108864,
+    ImGuiSelectableFlags_NoSetKeyOwner = 134217728
+} ImGuiSelectableFlagsPrivate_;
+typedef enum {
+    ImGuiTreeNodeFlags_NoNavFocus = 134217728,
+    ImGuiTreeNodeFlags_ClipLabelForTrailingButton = 268435456,
+    ImGuiTreeNodeFlags_UpsideDownArrow = 536870912,
+    ImGuiTreeNodeFlags_OpenOnMask_ = 192,
+    ImGuiTreeNodeFlags_DrawLinesMask_ = 1835008
+} ImGuiTreeNodeFlagsPrivate_;
+typedef enum {
+    ImGuiSeparatorFlags_None = 0,
+    ImGuiSeparatorFlags_Horizontal = 1,
+    ImGuiSeparatorFlags_Vertical = 2,
+    ImGuiSeparatorFlags_SpanAllColumns = 4
+} ImGuiSeparatorFlags_;
+typedef enum {
+    ImGuiFocusRequestFlags_None = 0,
+    ImGuiFocusRequestFlags_RestoreFocusedChild = 1,
+    ImGuiFocusRequestFlags_UnlessBelowModal = 2
+} ImGuiFocusRequestFlags_;
+typedef enum {
+    ImGuiTextFlags_None = 0,
+    ImGuiTextFlags_NoWidthForLargeClippedText = 1
+} ImGuiTextFlags_;
+typedef enum {
+    ImGuiTooltipFlags_None = 0,
+    ImGuiTooltipFlags_OverridePrevious = 2
+} ImGuiTooltipFlags_;
+typedef enum {
+    ImGuiLayoutType_Horizontal = 0,
+    ImGuiLayoutType_Vertical = 1
+} ImGuiLayoutType_;
+typedef enum {
+    ImGuiLogFlags_None = 0,
+    ImGuiLogFlags_OutputTTY = 1,
+    ImGuiLogFlags_OutputFile = 2,
+    ImGuiLogFlags_OutputBuffer = 4,
+    ImGuiLogFlags_OutputClipboard = 8,
+    ImGuiLogFlags_OutputMask_ = 15
+} ImGuiLogFlags_;
+typedef enum {
+    ImGuiAxis_None = -1,
+    ImGuiAxis_X = 0,
+    ImGuiAxis_Y = 1
+} ImGuiAxis;
+typedef enum {
+    ImGuiPlotType_Lines = 0,
+    ImGuiPlotType_Histogram = 1
+} ImGuiPlotType;
+typedef enum {
+    ImGuiWindowRefreshFlags_None = 0,
+    ImGuiWindowRefreshFlags_TryToAvoidRefresh = 1,
+    ImGuiWindowRefreshFlags_RefreshOnHover = 2,
+    ImGuiWindowRefreshFlags_RefreshOnFocus = 4
+} ImGuiWindowRefreshFlags_;
+typedef enum {
+    ImGuiNextWindowDataFlags_None = 0,
+    ImGuiNextWindowDataFlags_HasPos = 1,
+    ImGuiNextWindowDataFlags_HasSize = 2,
+    ImGuiNextWindowDataFlags_HasContentSize = 4,
+    ImGuiNextWindowDataFlags_HasCollapsed = 8,
+    ImGuiNextWindowDataFlags_HasSizeConstraint = 16,
+    ImGuiNextWindowDataFlags_HasFocus = 32,
+    ImGuiNextWindowDataFlags_HasBgAlpha = 64,
+    ImGuiNextWindowDataFlags_HasScroll = 128,
+    ImGuiNextWindowDataFlags_HasWindowFlags = 256,
+    ImGuiNextWindowDataFlags_HasChildFlags = 512,
+    ImGuiNextWindowDataFlags_HasRefreshPolicy = 1024,
+    ImGuiNextWindowDataFlags_HasViewport = 2048,
+    ImGuiNextWindowDataFlags_HasDock = 4096,
+    ImGuiNextWindowDataFlags_HasWindowClass = 8192
+} ImGuiNextWindowDataFlags_;
+typedef enum {
+    ImGuiNextItemDataFlags_None = 0,
+    ImGuiNextItemDataFlags_HasWidth = 1,
+    ImGuiNextItemDataFlags_HasOpen = 2,
+    ImGuiNextItemDataFlags_HasShortcut = 4,
+    ImGuiNextItemDataFlags_HasRefVal = 8,
+    ImGuiNextItemDataFlags_HasStorageID = 16
+} ImGuiNextItemDataFlags_;
+typedef enum {
+    ImGuiPopupPositionPolicy_Default = 0,
+    ImGuiPopupPositionPolicy_ComboBox = 1,
+    ImGuiPopupPositionPolicy_Tooltip = 2
+} ImGuiPopupPositionPolicy;
+typedef enum {
+    ImGuiInputEventType_None = 0,
+    ImGuiInputEventType_MousePos = 1,
+    ImGuiInputEventType_MouseWheel = 2,
+    ImGuiInputEventType_MouseButton = 3,
+    ImGuiInputEventType_MouseViewport = 4,
+    ImGuiInputEventType_Key = 5,
+    ImGuiInputEventType_Text = 6,
+    ImGuiInputEventType_Focus = 7,
+    ImGuiInputEventType_COUNT = 8
+} ImGuiInputEventType;
+enum {
+    ImGuiInputSource_None = 0,
+    ImGuiInputSource_Mouse = 1,
+    ImGuiInputSource_Keyboard = 2,
+    ImGuiInputSource_Gamepad = 3,
+    ImGuiInputSource_COUNT = 4
+};
+typedef enum {
+    ImGuiInputFlags_RepeatRateDefault = 2,
+    ImGuiInputFlags_RepeatRateNavMove = 4,
+    ImGuiInputFlags_RepeatRateNavTweak = 8,
+    ImGuiInputFlags_RepeatUntilRelease = 16,
+    ImGuiInputFlags_RepeatUntilKeyModsChange = 32,
+    ImGuiInputFlags_RepeatUntilKeyModsChangeFromNone = 64,
+    ImGuiInputFlags_RepeatUntilOtherKeyPress = 128,
+    ImGuiInputFlags_LockThisFrame = 1048576,
+    ImGuiInputFlags_LockUntilRelease = 2097152,
+    ImGuiInputFlags_CondHovered = 4194304,
+    ImGuiInputFlags_CondActive = 8388608,
+    ImGuiInputFlags_CondDefault_ = 12582912,
+    ImGuiInputFlags_RepeatRateMask_ = 14,
+    ImGuiInputFlags_RepeatUntilMask_ = 240,
+    ImGuiInputFlags_RepeatMask_ = 255,
+    ImGuiInputFlags_CondMask_ = 12582912,
+    ImGuiInputFlags_RouteTypeMask_ = 15360,
+    ImGuiInputFlags_RouteOptionsMask_ = 245760,
+    ImGuiInputFlags_SupportedByIsKeyPressed = 255,
+    ImGuiInputFlags_SupportedByIsMouseClicked = 1,
+    ImGuiInputFlags_SupportedByShortcut = 261375,
+    ImGuiInputFlags_SupportedBySetNextItemShortcut = 523519,
+    ImGuiInputFlags_SupportedBySetKeyOwner = 3145728,
+    ImGuiInputFlags_SupportedBySetItemKeyOwner = 15728640
+} ImGuiInputFlagsPrivate_;
+typedef enum {
+    ImGuiActivateFlags_None = 0,
+    ImGuiActivateFlags_PreferInput = 1,
+    ImGuiActivateFlags_PreferTweak = 2,
+    ImGuiActivateFlags_TryToPreserveState = 4,
+    ImGuiActivateFlags_FromTabbing = 8,
+    ImGuiActivateFlags_FromShortcut = 16,
+    ImGuiActivateFlags_FromFocusApi = 32
+} ImGuiActivateFlags_;
+typedef enum {
+    ImGuiScrollFlags_None = 0,
+    ImGuiScrollFlags_KeepVisibleEdgeX = 1,
+    ImGuiScrollFlags_KeepVisibleEdgeY = 2,
+    ImGuiScrollFlags_KeepVisibleCenterX = 4,
+    ImGuiScrollFlags_KeepVisibleCenterY = 8,
+    ImGuiScrollFlags_AlwaysCenterX = 16,
+    ImGuiScrollFlags_AlwaysCenterY = 32,
+    ImGuiScrollFlags_NoScrollParent = 64,
+    ImGuiScrollFlags_MaskX_ = 21,
+    ImGuiScrollFlags_MaskY_ = 42
+} ImGuiScrollFlags_;
+typedef enum {
+    ImGuiNavRenderCursorFlags_None = 0,
+    ImGuiNavRenderCursorFlags_Compact = 2,
+    ImGuiNavRenderCursorFlags_AlwaysDraw = 4,
+    ImGuiNavRenderCursorFlags_NoRounding = 8
+} ImGuiNavRenderCursorFlags_;
+typedef enum {
+    ImGuiNavMoveFlags_None = 0,
+    ImGuiNavMoveFlags_LoopX = 1,
+    ImGuiNavMoveFlags_LoopY = 2,
+    ImGuiNavMoveFlags_WrapX = 4,
+    ImGuiNavMoveFlags_WrapY = 8,
+    ImGuiNavMoveFlags_WrapMask_ = 15,
+    ImGuiNavMoveFlags_AllowCurrentNavId = 16,
+    ImGuiNavMoveFlags_AlsoScoreVisibleSet = 32,
+    ImGuiNavMoveFlags_ScrollToEdgeY = 64,
+    ImGuiNavMoveFlags_Forwarded = 128,
+    ImGuiNavMoveFlags_DebugNoResult = 256,
+    ImGuiNavMoveFlags_FocusApi = 512,
+    ImGuiNavMoveFlags_IsTabbing = 1024,
+    ImGuiNavMoveFlags_IsPageMove = 2048,
+    ImGuiNavMoveFlags_Activate = 4096,
+    ImGuiNavMoveFlags_NoSelect = 8192,
+    ImGuiNavMoveFlags_NoSetNavCursorVisible = 16384,
+    ImGuiNavMoveFlags_NoClearActiveId = 32768
+} ImGuiNavMoveFlags_;
+typedef enum {
+    ImGuiNavLayer_Main = 0,
+    ImGuiNavLayer_Menu = 1,
+    ImGuiNavLayer_COUNT = 2
+} ImGuiNavLayer;
+typedef enum {
+    ImGuiTypingSelectFlags_None = 0,
+    ImGuiTypingSelectFlags_AllowBackspace = 1,
+    ImGuiTypingSelectFlags_AllowSingleCharMode = 2
+} ImGuiTypingSelectFlags_;
+typedef enum {
+    ImGuiOldColumnFlags_None = 0,
+    ImGuiOldColumnFlags_NoBorder = 1,
+    ImGuiOldColumnFlags_NoResize = 2,
+    ImGuiOldColumnFlags_NoPreserveWidths = 4,
+    ImGuiOldColumnFlags_NoForceWithinWindow = 8,
+    ImGuiOldColumnFlags_GrowParentContentsSize = 16
+} ImGuiOldColumnFlags_;
+typedef enum {
+    ImGuiDockNodeFlags_DockSpace = 1024,
+    ImGuiDockNodeFlags_CentralNode = 2048,
+    ImGuiDockNodeFlags_NoTabBar = 4096,
+    ImGuiDockNodeFlags_HiddenTabBar = 8192,
+    ImGuiDockNodeFlags_NoWindowMenuButton = 16384,
+    ImGuiDockNodeFlags_NoCloseButton = 32768,
+    ImGuiDockNodeFlags_NoResizeX = 65536,
+    ImGuiDockNodeFlags_NoResizeY = 131072,
+    ImGuiDockNodeFlags_DockedWindowsInFocusRoute = 262144,
+    ImGuiDockNodeFlags_NoDockingSplitOther = 524288,
+    ImGuiDockNodeFlags_NoDockingOverMe = 1048576,
+    ImGuiDockNodeFlags_NoDockingOverOther = 2097152,
+    ImGuiDockNodeFlags_NoDockingOverEmpty = 4194304,
+    ImGuiDockNodeFlags_NoDocking = 7864336,
+    ImGuiDockNodeFlags_SharedFlagsInheritMask_ = -1,
+    ImGuiDockNodeFlags_NoResizeFlagsMask_ = 196640,
+    ImGuiDockNodeFlags_LocalFlagsTransferMask_ = 260208,
+    ImGuiDockNodeFlags_SavedFlagsMask_ = 261152
+} ImGuiDockNodeFlagsPrivate_;
+typedef enum {
+    ImGuiDataAuthority_Auto = 0,
+    ImGuiDataAuthority_DockNode = 1,
+    ImGuiDataAuthority_Window = 2
+} ImGuiDataAuthority_;
+typedef enum {
+    ImGuiDockNodeState_Unknown = 0,
+    ImGuiDockNodeState_HostWindowHiddenBecauseSingleWindow = 1,
+    ImGuiDockNodeState_HostWindowHiddenBecauseWindowsAreResizing = 2,
+    ImGuiDockNodeState_HostWindowVisible = 3
+} ImGuiDockNodeState;
+typedef enum {
+    ImGuiWindowDockStyleCol_Text = 0,
+    ImGuiWindowDockStyleCol_TabHovered = 1,
+    ImGuiWindowDockStyleCol_TabFocused = 2,
+    ImGuiWindowDockStyleCol_TabSelected = 3,
+    ImGuiWindowDockStyleCol_TabSelectedOverline = 4,
+    ImGuiWindowDockStyleCol_TabDimmed = 5,
+    ImGuiWindowDockStyleCol_TabDimmedSelected = 6,
+    ImGuiWindowDockStyleCol_TabDimmedSelectedOverline = 7,
+    ImGuiWindowDockStyleCol_COUNT = 8
+} ImGuiWindowDockStyleCol;
+enum {
+    ImGuiLocKey_VersionStr = 0,
+    ImGuiLocKey_TableSizeOne = 1,
+    ImGuiLocKey_TableSizeAllFit = 2,
+    ImGuiLocKey_TableSizeAllDefault = 3,
+    ImGuiLocKey_TableResetOrder = 4,
+    ImGuiLocKey_WindowingMainMenuBar = 5,
+    ImGuiLocKey_WindowingPopup = 6,
+    ImGuiLocKey_WindowingUntitled = 7,
+    ImGuiLocKey_OpenLink_s = 8,
+    ImGuiLocKey_CopyLink = 9,
+    ImGuiLocKey_DockingHideTabBar = 10,
+    ImGuiLocKey_DockingHoldShiftToDock = 11,
+    ImGuiLocKey_DockingDragToUndockOrMoveNode = 12,
+    ImGuiLocKey_COUNT = 13
+};
+typedef enum {
+    ImGuiDebugLogFlags_None = 0,
+    ImGuiDebugLogFlags_EventError = 1,
+    ImGuiDebugLogFlags_EventActiveId = 2,
+    ImGuiDebugLogFlags_EventFocus = 4,
+    ImGuiDebugLogFlags_EventPopup = 8,
+    ImGuiDebugLogFlags_EventNav = 16,
+    ImGuiDebugLogFlags_EventClipper = 32,
+    ImGuiDebugLogFlags_EventSelection = 64,
+    ImGuiDebugLogFlags_EventIO = 128,
+    ImGuiDebugLogFlags_EventFont = 256,
+    ImGuiDebugLogFlags_EventInputRouting = 512,
+    ImGuiDebugLogFlags_EventDocking = 1024,
+    ImGuiDebugLogFlags_EventViewport = 2048,
+    ImGuiDebugLogFlags_EventMask_ = 4095,
+    ImGuiDebugLogFlags_OutputToTTY = 1048576,
+    ImGuiDebugLogFlags_OutputToTestEngine = 2097152
+} ImGuiDebugLogFlags_;
+typedef enum {
+    ImGuiContextHookType_NewFramePre = 0,
+    ImGuiContextHookType_NewFramePost = 1,
+    ImGuiContextHookType_EndFramePre = 2,
+    ImGuiContextHookType_EndFramePost = 3,
+    ImGuiContextHookType_RenderPre = 4,
+    ImGuiContextHookType_RenderPost = 5,
+    ImGuiContextHookType_Shutdown = 6,
+    ImGuiContextHookType_PendingRemoval_ = 7
+} ImGuiContextHookType;
+typedef enum {
+    ImGuiTabBarFlags_DockNode = 1048576,
+    ImGuiTabBarFlags_IsFocused = 2097152,
+    ImGuiTabBarFlags_SaveSettings = 4194304
+} ImGuiTabBarFlagsPrivate_;
+typedef enum {
+    ImGuiTabItemFlags_SectionMask_ = 192,
+    ImGuiTabItemFlags_NoCloseButton = 1048576,
+    ImGuiTabItemFlags_Button = 2097152,
+    ImGuiTabItemFlags_Invisible = 4194304,
+    ImGuiTabItemFlags_Unsorted = 8388608
+} ImGuiTabItemFlagsPrivate_;
 
 typedef struct ImVector_ImWchar { int Size; int Capacity; ImWchar* Data; } ImVector_ImWchar;
+typedef struct ImVector_ImDrawListPtr { int Size; int Capacity; ImDrawList** Data; } ImVector_ImDrawListPtr;
+typedef struct ImVector_ImGuiID { int Size; int Capacity; ImGuiID* Data; } ImVector_ImGuiID;
 typedef struct ImVector_ImGuiTextRange { int Size; int Capacity; ImGuiTextRange* Data; } ImVector_ImGuiTextRange;
+typedef struct ImVector_ImGuiWindowPtr { int Size; int Capacity; ImGuiWindow** Data; } ImVector_ImGuiWindowPtr;
+typedef struct ImVector_const_charPtr { int Size; int Capacity; const char** Data; } ImVector_const_charPtr;
 
 struct ImVec2
 {
@@ -1052,11 +1460,34 @@ struct ImColor
 {
     ImVec4 Value;
 };
+struct ImVec2i
+{
+    int x;
+    int y;
+};
+struct ImRect
+{
+    ImVec2 Min;
+    ImVec2 Max;
+};
+struct ImGuiListClipperRange
+{
+    int Min;
+    int Max;
+    bool PosToIndexConvert;
+    ImS8 PosToIndexOffsetMin;
+    ImS8 PosToIndexOffsetMax;
+};
 #else
 #include "imgui.h"
+#include "imgui_internal.h"
 typedef ImGuiTextFilter::ImGuiTextRange ImGuiTextRange;
 typedef ImVector<ImWchar> ImVector_ImWchar;
+typedef ImVector<ImDrawList*> ImVector_ImDrawListPtr;
+typedef ImVector<ImGuiID> ImVector_ImGuiID;
 typedef ImVector<ImGuiTextRange> ImVector_ImGuiTextRange;
+typedef ImVector<ImGuiWindow*> ImVector_ImGuiWindowPtr;
+typedef ImVector<const char*> ImVector_const_charPtr;
 #endif
 
 CIMGUI_API ImGuiContext* igCreateContext(ImFontAtlas* shared_font_atlas);
@@ -1764,5 +2195,841 @@ CIMGUI_API void ImVector_ImWchar_Init(ImVector_ImWchar* p);
 CIMGUI_API void ImVector_ImWchar_UnInit(ImVector_ImWchar* p);
 CIMGUI_API void ImGuiPlatformIO_Set_Platform_GetWindowPos(ImGuiPlatformIO* platform_io,void(*user_callback)(ImGuiViewport* vp,ImVec2* out_pos));
 CIMGUI_API void ImGuiPlatformIO_Set_Platform_GetWindowSize(ImGuiPlatformIO* platform_io,void(*user_callback)(ImGuiViewport* vp,ImVec2* out_size));
+CIMGUI_API ImGuiID igImHashData(const void* data,size_t data_size,ImGuiID seed);
+CIMGUI_API ImGuiID igImHashStr(const char* data,size_t data_size,ImGuiID seed);
+CIMGUI_API const char* igImHashSkipUncontributingPrefix(const char* label);
+CIMGUI_API void igImQsort(void* base,size_t count,size_t size_of_element,int(*compare_func)(void const*,void const*));
+CIMGUI_API ImU32 igImAlphaBlendColors(ImU32 col_a,ImU32 col_b);
+CIMGUI_API bool igImIsPowerOfTwo_Int(int v);
+CIMGUI_API bool igImIsPowerOfTwo_U64(ImU64 v);
+CIMGUI_API int igImUpperPowerOfTwo(int v);
+CIMGUI_API unsigned int igImCountSetBits(unsigned int v);
+CIMGUI_API int igImStricmp(const char* str1,const char* str2);
+CIMGUI_API int igImStrnicmp(const char* str1,const char* str2,size_t count);
+CIMGUI_API void igImStrncpy(char* dst,const char* src,size_t count);
+CIMGUI_API char* igImStrdup(const char* str);
+CIMGUI_API void* igImMemdup(const void* src,size_t size);
+CIMGUI_API char* igImStrdupcpy(char* dst,size_t* p_dst_size,const char* str);
+CIMGUI_API const char* igImStrchrRange(const char* str_begin,const char* str_end,char c);
+CIMGUI_API const char* igImStreolRange(const char* str,const char* str_end);
+CIMGUI_API const char* igImStristr(const char* haystack,const char* haystack_end,const char* needle,const char* needle_end);
+CIMGUI_API void igImStrTrimBlanks(char* str);
+CIMGUI_API const char* igImStrSkipBlank(const char* str);
+CIMGUI_API int igImStrlenW(const ImWchar* str);
+CIMGUI_API const char* igImStrbol(const char* buf_mid_line,const char* buf_begin);
+CIMGUI_API char igImToUpper(char c);
+CIMGUI_API bool igImCharIsBlankA(char c);
+CIMGUI_API bool igImCharIsBlankW(unsigned int c);
+CIMGUI_API bool igImCharIsXdigitA(char c);
+CIMGUI_API int igImFormatString(char* buf,size_t buf_size,const char* fmt,...);
+CIMGUI_API int igImFormatStringV(char* buf,size_t buf_size,const char* fmt,va_list args);
+CIMGUI_API void igImFormatStringToTempBuffer(const char** out_buf,const char** out_buf_end,const char* fmt,...);
+CIMGUI_API void igImFormatStringToTempBufferV(const char** out_buf,const char** out_buf_end,const char* fmt,va_list args);
+CIMGUI_API const char* igImParseFormatFindStart(const char* format);
+CIMGUI_API const char* igImParseFormatFindEnd(const char* format);
+CIMGUI_API const char* igImParseFormatTrimDecorations(const char* format,char* buf,size_t buf_size);
+CIMGUI_API void igImParseFormatSanitizeForPrinting(const char* fmt_in,char* fmt_out,size_t fmt_out_size);
+CIMGUI_API const char* igImParseFormatSanitizeForScanning(const char* fmt_in,char* fmt_out,size_t fmt_out_size);
+CIMGUI_API int igImParseFormatPrecision(const char* format,int default_value);
+CIMGUI_API int igImTextCharToUtf8(char out_buf[5],unsigned int c);
+CIMGUI_API int igImTextStrToUtf8(char* out_buf,int out_buf_size,const ImWchar* in_text,const ImWchar* in_text_end);
+CIMGUI_API int igImTextCharFromUtf8(unsigned int* out_char,const char* in_text,const char* in_text_end);
+CIMGUI_API int igImTextStrFromUtf8(ImWchar* out_buf,int out_buf_size,const char* in_text,const char* in_text_end,const char** in_remaining);
+CIMGUI_API int igImTextCountCharsFromUtf8(const char* in_text,const char* in_text_end);
+CIMGUI_API int igImTextCountUtf8BytesFromChar(const char* in_text,const char* in_text_end);
+CIMGUI_API int igImTextCountUtf8BytesFromStr(const ImWchar* in_text,const ImWchar* in_text_end);
+CIMGUI_API const char* igImTextFindPreviousUtf8Codepoint(const char* in_text_start,const char* in_text_curr);
+CIMGUI_API int igImTextCountLines(const char* in_text,const char* in_text_end);
+CIMGUI_API void igImFontCalcTextSizeEx(ImVec2* pOut,ImFont* font,float size,float max_width,float wrap_width,const char* text_begin,const char* text_end_display,const char* text_end,const char** out_remaining,ImVec2* out_offset,ImDrawTextFlags flags);
+CIMGUI_API const char* igImFontCalcWordWrapPositionEx(ImFont* font,float size,const char* text,const char* text_end,float wrap_width,ImDrawTextFlags flags);
+CIMGUI_API const char* igImTextCalcWordWrapNextLineStart(const char* text,const char* text_end,ImDrawTextFlags flags);
+CIMGUI_API ImFileHandle igImFileOpen(const char* filename,const char* mode);
+CIMGUI_API bool igImFileClose(ImFileHandle file);
+CIMGUI_API ImU64 igImFileGetSize(ImFileHandle file);
+CIMGUI_API ImU64 igImFileRead(void* data,ImU64 size,ImU64 count,ImFileHandle file);
+CIMGUI_API ImU64 igImFileWrite(const void* data,ImU64 size,ImU64 count,ImFileHandle file);
+CIMGUI_API void* igImFileLoadToMemory(const char* filename,const char* mode,size_t* out_file_size,int padding_bytes);
+CIMGUI_API float igImPow_Float(float x,float y);
+CIMGUI_API double igImPow_double(double x,double y);
+CIMGUI_API float igImLog_Float(float x);
+CIMGUI_API double igImLog_double(double x);
+CIMGUI_API int igImAbs_Int(int x);
+CIMGUI_API float igImAbs_Float(float x);
+CIMGUI_API double igImAbs_double(double x);
+CIMGUI_API float igImSign_Float(float x);
+CIMGUI_API double igImSign_double(double x);
+CIMGUI_API float igImRsqrt_Float(float x);
+CIMGUI_API double igImRsqrt_double(double x);
+CIMGUI_API void igImMin(ImVec2* pOut,const ImVec2 lhs,const ImVec2 rhs);
+CIMGUI_API void igImMax(ImVec2* pOut,const ImVec2 lhs,const ImVec2 rhs);
+CIMGUI_API void igImClamp(ImVec2* pOut,const ImVec2 v,const ImVec2 mn,const ImVec2 mx);
+CIMGUI_API void igImLerp_Vec2Float(ImVec2* pOut,const ImVec2 a,const ImVec2 b,float t);
+CIMGUI_API void igImLerp_Vec2Vec2(ImVec2* pOut,const ImVec2 a,const ImVec2 b,const ImVec2 t);
+CIMGUI_API void igImLerp_Vec4(ImVec4* pOut,const ImVec4 a,const ImVec4 b,float t);
+CIMGUI_API float igImSaturate(float f);
+CIMGUI_API float igImLengthSqr_Vec2(const ImVec2 lhs);
+CIMGUI_API float igImLengthSqr_Vec4(const ImVec4 lhs);
+CIMGUI_API float igImInvLength(const ImVec2 lhs,float fail_value);
+CIMGUI_API float igImTrunc_Float(float f);
+CIMGUI_API void igImTrunc_Vec2(ImVec2* pOut,const ImVec2 v);
+CIMGUI_API float igImFloor_Float(float f);
+CIMGUI_API void igImFloor_Vec2(ImVec2* pOut,const ImVec2 v);
+CIMGUI_API float igImTrunc64(float f);
+CIMGUI_API float igImRound64(float f);
+CIMGUI_API int igImModPositive(int a,int b);
+CIMGUI_API float igImDot(const ImVec2 a,const ImVec2 b);
+CIMGUI_API void igImRotate(ImVec2* pOut,const ImVec2 v,float cos_a,float sin_a);
+CIMGUI_API float igImLinearSweep(float current,float target,float speed);
+CIMGUI_API float igImLinearRemapClamp(float s0,float s1,float d0,float d1,float x);
+CIMGUI_API void igImMul(ImVec2* pOut,const ImVec2 lhs,const ImVec2 rhs);
+CIMGUI_API bool igImIsFloatAboveGuaranteedIntegerPrecision(float f);
+CIMGUI_API float igImExponentialMovingAverage(float avg,float sample,int n);
+CIMGUI_API void igImBezierCubicCalc(ImVec2* pOut,const ImVec2 p1,const ImVec2 p2,const ImVec2 p3,const ImVec2 p4,float t);
+CIMGUI_API void igImBezierCubicClosestPoint(ImVec2* pOut,const ImVec2 p1,const ImVec2 p2,const ImVec2 p3,const ImVec2 p4,const ImVec2 p,int num_segments);
+CIMGUI_API void igImBezierCubicClosestPointCasteljau(ImVec2* pOut,const ImVec2 p1,const ImVec2 p2,const ImVec2 p3,const ImVec2 p4,const ImVec2 p,float tess_tol);
+CIMGUI_API void igImBezierQuadraticCalc(ImVec2* pOut,const ImVec2 p1,const ImVec2 p2,const ImVec2 p3,float t);
+CIMGUI_API void igImLineClosestPoint(ImVec2* pOut,const ImVec2 a,const ImVec2 b,const ImVec2 p);
+CIMGUI_API bool igImTriangleContainsPoint(const ImVec2 a,const ImVec2 b,const ImVec2 c,const ImVec2 p);
+CIMGUI_API void igImTriangleClosestPoint(ImVec2* pOut,const ImVec2 a,const ImVec2 b,const ImVec2 c,const ImVec2 p);
+CIMGUI_API void igImTriangleBarycentricCoords(const ImVec2 a,const ImVec2 b,const ImVec2 c,const ImVec2 p,float* out_u,float* out_v,float* out_w);
+CIMGUI_API float igImTriangleArea(const ImVec2 a,const ImVec2 b,const ImVec2 c);
+CIMGUI_API bool igImTriangleIsClockwise(const ImVec2 a,const ImVec2 b,const ImVec2 c);
+CIMGUI_API ImVec1* ImVec1_ImVec1_Nil(void);
+CIMGUI_API ImVec1* ImVec1_ImVec1_Float(float _x);
+CIMGUI_API void ImVec1_destroy(ImVec1* self);
+CIMGUI_API ImVec2i* ImVec2i_ImVec2i_Nil(void);
+CIMGUI_API ImVec2i* ImVec2i_ImVec2i_Int(int _x,int _y);
+CIMGUI_API void ImVec2i_destroy(ImVec2i* self);
+CIMGUI_API ImVec2ih* ImVec2ih_ImVec2ih_Nil(void);
+CIMGUI_API ImVec2ih* ImVec2ih_ImVec2ih_short(short _x,short _y);
+CIMGUI_API ImVec2ih* ImVec2ih_ImVec2ih_Vec2(const ImVec2 rhs);
+CIMGUI_API void ImVec2ih_destroy(ImVec2ih* self);
+CIMGUI_API ImRect* ImRect_ImRect_Nil(void);
+CIMGUI_API ImRect* ImRect_ImRect_Vec2(const ImVec2 min,const ImVec2 max);
+CIMGUI_API ImRect* ImRect_ImRect_Vec4(const ImVec4 v);
+CIMGUI_API ImRect* ImRect_ImRect_Float(float x1,float y1,float x2,float y2);
+CIMGUI_API void ImRect_destroy(ImRect* self);
+CIMGUI_API void ImRect_GetCenter(ImVec2* pOut,ImRect* self);
+CIMGUI_API void ImRect_GetSize(ImVec2* pOut,ImRect* self);
+CIMGUI_API float ImRect_GetWidth(ImRect* self);
+CIMGUI_API float ImRect_GetHeight(ImRect* self);
+CIMGUI_API float ImRect_GetArea(ImRect* self);
+CIMGUI_API void ImRect_GetTL(ImVec2* pOut,ImRect* self);
+CIMGUI_API void ImRect_GetTR(ImVec2* pOut,ImRect* self);
+CIMGUI_API void ImRect_GetBL(ImVec2* pOut,ImRect* self);
+CIMGUI_API void ImRect_GetBR(ImVec2* pOut,ImRect* self);
+CIMGUI_API bool ImRect_Contains_Vec2(ImRect* self,const ImVec2 p);
+CIMGUI_API bool ImRect_Contains_Rect(ImRect* self,const ImRect r);
+CIMGUI_API bool ImRect_ContainsWithPad(ImRect* self,const ImVec2 p,const ImVec2 pad);
+CIMGUI_API bool ImRect_Overlaps(ImRect* self,const ImRect r);
+CIMGUI_API void ImRect_Add_Vec2(ImRect* self,const ImVec2 p);
+CIMGUI_API void ImRect_Add_Rect(ImRect* self,const ImRect r);
+CIMGUI_API void ImRect_Expand_Float(ImRect* self,const float amount);
+CIMGUI_API void ImRect_Expand_Vec2(ImRect* self,const ImVec2 amount);
+CIMGUI_API void ImRect_Translate(ImRect* self,const ImVec2 d);
+CIMGUI_API void ImRect_TranslateX(ImRect* self,float dx);
+CIMGUI_API void ImRect_TranslateY(ImRect* self,float dy);
+CIMGUI_API void ImRect_ClipWith(ImRect* self,const ImRect r);
+CIMGUI_API void ImRect_ClipWithFull(ImRect* self,const ImRect r);
+CIMGUI_API void ImRect_Floor(ImRect* self);
+CIMGUI_API bool ImRect_IsInverted(ImRect* self);
+CIMGUI_API void ImRect_ToVec4(ImVec4* pOut,ImRect* self);
+CIMGUI_API const ImVec4* ImRect_AsVec4(ImRect* self);
+CIMGUI_API size_t igImBitArrayGetStorageSizeInBytes(int bitcount);
+CIMGUI_API void igImBitArrayClearAllBits(ImU32* arr,int bitcount);
+CIMGUI_API bool igImBitArrayTestBit(const ImU32* arr,int n);
+CIMGUI_API void igImBitArrayClearBit(ImU32* arr,int n);
+CIMGUI_API void igImBitArraySetBit(ImU32* arr,int n);
+CIMGUI_API void igImBitArraySetBitRange(ImU32* arr,int n,int n2);
+CIMGUI_API void ImBitVector_Create(ImBitVector* self,int sz);
+CIMGUI_API void ImBitVector_Clear(ImBitVector* self);
+CIMGUI_API bool ImBitVector_TestBit(ImBitVector* self,int n);
+CIMGUI_API void ImBitVector_SetBit(ImBitVector* self,int n);
+CIMGUI_API void ImBitVector_ClearBit(ImBitVector* self,int n);
+CIMGUI_API void ImGuiTextIndex_clear(ImGuiTextIndex* self);
+CIMGUI_API int ImGuiTextIndex_size(ImGuiTextIndex* self);
+CIMGUI_API const char* ImGuiTextIndex_get_line_begin(ImGuiTextIndex* self,const char* base,int n);
+CIMGUI_API const char* ImGuiTextIndex_get_line_end(ImGuiTextIndex* self,const char* base,int n);
+CIMGUI_API void ImGuiTextIndex_append(ImGuiTextIndex* self,const char* base,int old_size,int new_size);
+CIMGUI_API ImGuiStoragePair* igImLowerBound(ImGuiStoragePair* in_begin,ImGuiStoragePair* in_end,ImGuiID key);
+CIMGUI_API ImDrawListSharedData* ImDrawListSharedData_ImDrawListSharedData(void);
+CIMGUI_API void ImDrawListSharedData_destroy(ImDrawListSharedData* self);
+CIMGUI_API void ImDrawListSharedData_SetCircleTessellationMaxError(ImDrawListSharedData* self,float max_error);
+CIMGUI_API ImDrawDataBuilder* ImDrawDataBuilder_ImDrawDataBuilder(void);
+CIMGUI_API void ImDrawDataBuilder_destroy(ImDrawDataBuilder* self);
+CIMGUI_API void* ImGuiStyleVarInfo_GetVarPtr(ImGuiStyleVarInfo* self,void* parent);
+CIMGUI_API ImGuiStyleMod* ImGuiStyleMod_ImGuiStyleMod_Int(ImGuiStyleVar idx,int v);
+CIMGUI_API ImGuiStyleMod* ImGuiStyleMod_ImGuiStyleMod_Float(ImGuiStyleVar idx,float v);
+CIMGUI_API ImGuiStyleMod* ImGuiStyleMod_ImGuiStyleMod_Vec2(ImGuiStyleVar idx,ImVec2 v);
+CIMGUI_API void ImGuiStyleMod_destroy(ImGuiStyleMod* self);
+CIMGUI_API ImGuiComboPreviewData* ImGuiComboPreviewData_ImGuiComboPreviewData(void);
+CIMGUI_API void ImGuiComboPreviewData_destroy(ImGuiComboPreviewData* self);
+CIMGUI_API ImGuiMenuColumns* ImGuiMenuColumns_ImGuiMenuColumns(void);
+CIMGUI_API void ImGuiMenuColumns_destroy(ImGuiMenuColumns* self);
+CIMGUI_API void ImGuiMenuColumns_Update(ImGuiMenuColumns* self,float spacing,bool window_reappearing);
+CIMGUI_API float ImGuiMenuColumns_DeclColumns(ImGuiMenuColumns* self,float w_icon,float w_label,float w_shortcut,float w_mark);
+CIMGUI_API void ImGuiMenuColumns_CalcNextTotalWidth(ImGuiMenuColumns* self,bool update_offsets);
+CIMGUI_API ImGuiInputTextDeactivatedState* ImGuiInputTextDeactivatedState_ImGuiInputTextDeactivatedState(void);
+CIMGUI_API void ImGuiInputTextDeactivatedState_destroy(ImGuiInputTextDeactivatedState* self);
+CIMGUI_API void ImGuiInputTextDeactivatedState_ClearFreeMemory(ImGuiInputTextDeactivatedState* self);
+CIMGUI_API ImGuiInputTextState* ImGuiInputTextState_ImGuiInputTextState(void);
+CIMGUI_API void ImGuiInputTextState_destroy(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ClearText(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ClearFreeMemory(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_OnKeyPressed(ImGuiInputTextState* self,int key);
+CIMGUI_API void ImGuiInputTextState_OnCharPressed(ImGuiInputTextState* self,unsigned int c);
+CIMGUI_API float ImGuiInputTextState_GetPreferredOffsetX(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_CursorAnimReset(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_CursorClamp(ImGuiInputTextState* self);
+CIMGUI_API bool ImGuiInputTextState_HasSelection(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ClearSelection(ImGuiInputTextState* self);
+CIMGUI_API int ImGuiInputTextState_GetCursorPos(ImGuiInputTextState* self);
+CIMGUI_API int ImGuiInputTextState_GetSelectionStart(ImGuiInputTextState* self);
+CIMGUI_API int ImGuiInputTextState_GetSelectionEnd(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_SelectAll(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ReloadUserBufAndSelectAll(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ReloadUserBufAndKeepSelection(ImGuiInputTextState* self);
+CIMGUI_API void ImGuiInputTextState_ReloadUserBufAndMoveToEnd(ImGuiInputTextState* self);
+CIMGUI_API ImGuiNextWindowData* ImGuiNextWindowData_ImGuiNextWindowData(void);
+CIMGUI_API void ImGuiNextWindowData_destroy(ImGuiNextWindowData* self);
+CIMGUI_API void ImGuiNextWindowData_ClearFlags(ImGuiNextWindowData* self);
+CIMGUI_API ImGuiNextItemData* ImGuiNextItemData_ImGuiNextItemData(void);
+CIMGUI_API void ImGuiNextItemData_destroy(ImGuiNextItemData* self);
+CIMGUI_API void ImGuiNextItemData_ClearFlags(ImGuiNextItemData* self);
+CIMGUI_API ImGuiLastItemData* ImGuiLastItemData_ImGuiLastItemData(void);
+CIMGUI_API void ImGuiLastItemData_destroy(ImGuiLastItemData* self);
+CIMGUI_API ImGuiErrorRecoveryState* ImGuiErrorRecoveryState_ImGuiErrorRecoveryState(void);
+CIMGUI_API void ImGuiErrorRecoveryState_destroy(ImGuiErrorRecoveryState* self);
+CIMGUI_API ImGuiPtrOrIndex* ImGuiPtrOrIndex_ImGuiPtrOrIndex_Ptr(void* ptr);
+CIMGUI_API ImGuiPtrOrIndex* ImGuiPtrOrIndex_ImGuiPtrOrIndex_Int(int index);
+CIMGUI_API void ImGuiPtrOrIndex_destroy(ImGuiPtrOrIndex* self);
+CIMGUI_API ImGuiPopupData* ImGuiPopupData_ImGuiPopupData(void);
+CIMGUI_API void ImGuiPopupData_destroy(ImGuiPopupData* self);
+CIMGUI_API ImGuiInputEvent* ImGuiInputEvent_ImGuiInputEvent(void);
+CIMGUI_API void ImGuiInputEvent_destroy(ImGuiInputEvent* self);
+CIMGUI_API ImGuiKeyRoutingData* ImGuiKeyRoutingData_ImGuiKeyRoutingData(void);
+CIMGUI_API void ImGuiKeyRoutingData_destroy(ImGuiKeyRoutingData* self);
+CIMGUI_API ImGuiKeyRoutingTable* ImGuiKeyRoutingTable_ImGuiKeyRoutingTable(void);
+CIMGUI_API void ImGuiKeyRoutingTable_destroy(ImGuiKeyRoutingTable* self);
+CIMGUI_API void ImGuiKeyRoutingTable_Clear(ImGuiKeyRoutingTable* self);
+CIMGUI_API ImGuiKeyOwnerData* ImGuiKeyOwnerData_ImGuiKeyOwnerData(void);
+CIMGUI_API void ImGuiKeyOwnerData_destroy(ImGuiKeyOwnerData* self);
+CIMGUI_API void ImGuiListClipperRange_FromIndices(ImGuiListClipperRange* pOut,int min,int max);
+CIMGUI_API void ImGuiListClipperRange_FromPositions(ImGuiListClipperRange* pOut,float y1,float y2,int off_min,int off_max);
+CIMGUI_API ImGuiListClipperData* ImGuiListClipperData_ImGuiListClipperData(void);
+CIMGUI_API void ImGuiListClipperData_destroy(ImGuiListClipperData* self);
+CIMGUI_API void ImGuiListClipperData_Reset(ImGuiListClipperData* self,ImGuiListClipper* clipper);
+CIMGUI_API ImGuiNavItemData* ImGuiNavItemData_ImGuiNavItemData(void);
+CIMGUI_API void ImGuiNavItemData_destroy(ImGuiNavItemData* self);
+CIMGUI_API void ImGuiNavItemData_Clear(ImGuiNavItemData* self);
+CIMGUI_API ImGuiTypingSelectState* ImGuiTypingSelectState_ImGuiTypingSelectState(void);
+CIMGUI_API void ImGuiTypingSelectState_destroy(ImGuiTypingSelectState* self);
+CIMGUI_API void ImGuiTypingSelectState_Clear(ImGuiTypingSelectState* self);
+CIMGUI_API ImGuiOldColumnData* ImGuiOldColumnData_ImGuiOldColumnData(void);
+CIMGUI_API void ImGuiOldColumnData_destroy(ImGuiOldColumnData* self);
+CIMGUI_API ImGuiOldColumns* ImGuiOldColumns_ImGuiOldColumns(void);
+CIMGUI_API void ImGuiOldColumns_destroy(ImGuiOldColumns* self);
+CIMGUI_API ImGuiBoxSelectState* ImGuiBoxSelectState_ImGuiBoxSelectState(void);
+CIMGUI_API void ImGuiBoxSelectState_destroy(ImGuiBoxSelectState* self);
+CIMGUI_API ImGuiMultiSelectTempData* ImGuiMultiSelectTempData_ImGuiMultiSelectTempData(void);
+CIMGUI_API void ImGuiMultiSelectTempData_destroy(ImGuiMultiSelectTempData* self);
+CIMGUI_API void ImGuiMultiSelectTempData_Clear(ImGuiMultiSelectTempData* self);
+CIMGUI_API void ImGuiMultiSelectTempData_ClearIO(ImGuiMultiSelectTempData* self);
+CIMGUI_API ImGuiMultiSelectState* ImGuiMultiSelectState_ImGuiMultiSelectState(void);
+CIMGUI_API void ImGuiMultiSelectState_destroy(ImGuiMultiSelectState* self);
+CIMGUI_API ImGuiDockNode* ImGuiDockNode_ImGuiDockNode(ImGuiID id);
+CIMGUI_API void ImGuiDockNode_destroy(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsRootNode(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsDockSpace(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsFloatingNode(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsCentralNode(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsHiddenTabBar(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsNoTabBar(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsSplitNode(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsLeafNode(ImGuiDockNode* self);
+CIMGUI_API bool ImGuiDockNode_IsEmpty(ImGuiDockNode* self);
+CIMGUI_API void ImGuiDockNode_Rect(ImRect* pOut,ImGuiDockNode* self);
+CIMGUI_API void ImGuiDockNode_SetLocalFlags(ImGuiDockNode* self,ImGuiDockNodeFlags flags);
+CIMGUI_API void ImGuiDockNode_UpdateMergedFlags(ImGuiDockNode* self);
+CIMGUI_API ImGuiDockContext* ImGuiDockContext_ImGuiDockContext(void);
+CIMGUI_API void ImGuiDockContext_destroy(ImGuiDockContext* self);
+CIMGUI_API ImGuiViewportP* ImGuiViewportP_ImGuiViewportP(void);
+CIMGUI_API void ImGuiViewportP_destroy(ImGuiViewportP* self);
+CIMGUI_API void ImGuiViewportP_ClearRequestFlags(ImGuiViewportP* self);
+CIMGUI_API void ImGuiViewportP_CalcWorkRectPos(ImVec2* pOut,ImGuiViewportP* self,const ImVec2 inset_min);
+CIMGUI_API void ImGuiViewportP_CalcWorkRectSize(ImVec2* pOut,ImGuiViewportP* self,const ImVec2 inset_min,const ImVec2 inset_max);
+CIMGUI_API void ImGuiViewportP_UpdateWorkRect(ImGuiViewportP* self);
+CIMGUI_API void ImGuiViewportP_GetMainRect(ImRect* pOut,ImGuiViewportP* self);
+CIMGUI_API void ImGuiViewportP_GetWorkRect(ImRect* pOut,ImGuiViewportP* self);
+CIMGUI_API void ImGuiViewportP_GetBuildWorkRect(ImRect* pOut,ImGuiViewportP* self);
+CIMGUI_API ImGuiWindowSettings* ImGuiWindowSettings_ImGuiWindowSettings(void);
+CIMGUI_API void ImGuiWindowSettings_destroy(ImGuiWindowSettings* self);
+CIMGUI_API char* ImGuiWindowSettings_GetName(ImGuiWindowSettings* self);
+CIMGUI_API ImGuiSettingsHandler* ImGuiSettingsHandler_ImGuiSettingsHandler(void);
+CIMGUI_API void ImGuiSettingsHandler_destroy(ImGuiSettingsHandler* self);
+CIMGUI_API ImGuiDebugAllocInfo* ImGuiDebugAllocInfo_ImGuiDebugAllocInfo(void);
+CIMGUI_API void ImGuiDebugAllocInfo_destroy(ImGuiDebugAllocInfo* self);
+CIMGUI_API ImGuiStackLevelInfo* ImGuiStackLevelInfo_ImGuiStackLevelInfo(void);
+CIMGUI_API void ImGuiStackLevelInfo_destroy(ImGuiStackLevelInfo* self);
+CIMGUI_API ImGuiIDStackTool* ImGuiIDStackTool_ImGuiIDStackTool(void);
+CIMGUI_API void ImGuiIDStackTool_destroy(ImGuiIDStackTool* self);
+CIMGUI_API ImGuiContextHook* ImGuiContextHook_ImGuiContextHook(void);
+CIMGUI_API void ImGuiContextHook_destroy(ImGuiContextHook* self);
+CIMGUI_API ImGuiContext* ImGuiContext_ImGuiContext(ImFontAtlas* shared_font_atlas);
+CIMGUI_API void ImGuiContext_destroy(ImGuiContext* self);
+CIMGUI_API ImGuiWindow* ImGuiWindow_ImGuiWindow(ImGuiContext* context,const char* name);
+CIMGUI_API void ImGuiWindow_destroy(ImGuiWindow* self);
+CIMGUI_API ImGuiID ImGuiWindow_GetID_Str(ImGuiWindow* self,const char* str,const char* str_end);
+CIMGUI_API ImGuiID ImGuiWindow_GetID_Ptr(ImGuiWindow* self,const void* ptr);
+CIMGUI_API ImGuiID ImGuiWindow_GetID_Int(ImGuiWindow* self,int n);
+CIMGUI_API ImGuiID ImGuiWindow_GetIDFromPos(ImGuiWindow* self,const ImVec2 p_abs);
+CIMGUI_API ImGuiID ImGuiWindow_GetIDFromRectangle(ImGuiWindow* self,const ImRect r_abs);
+CIMGUI_API void ImGuiWindow_Rect(ImRect* pOut,ImGuiWindow* self);
+CIMGUI_API void ImGuiWindow_TitleBarRect(ImRect* pOut,ImGuiWindow* self);
+CIMGUI_API void ImGuiWindow_MenuBarRect(ImRect* pOut,ImGuiWindow* self);
+CIMGUI_API ImGuiTabItem* ImGuiTabItem_ImGuiTabItem(void);
+CIMGUI_API void ImGuiTabItem_destroy(ImGuiTabItem* self);
+CIMGUI_API ImGuiTabBar* ImGuiTabBar_ImGuiTabBar(void);
+CIMGUI_API void ImGuiTabBar_destroy(ImGuiTabBar* self);
+CIMGUI_API ImGuiTableColumn* ImGuiTableColumn_ImGuiTableColumn(void);
+CIMGUI_API void ImGuiTableColumn_destroy(ImGuiTableColumn* self);
+CIMGUI_API ImGuiTableInstanceData* ImGuiTableInstanceData_ImGuiTableInstanceData(void);
+CIMGUI_API void ImGuiTableInstanceData_destroy(ImGuiTableInstanceData* self);
+CIMGUI_API ImGuiTable* ImGuiTable_ImGuiTable(void);
+CIMGUI_API void ImGuiTable_destroy(ImGuiTable* self);
+CIMGUI_API ImGuiTableTempData* ImGuiTableTempData_ImGuiTableTempData(void);
+CIMGUI_API void ImGuiTableTempData_destroy(ImGuiTableTempData* self);
+CIMGUI_API ImGuiTableColumnSettings* ImGuiTableColumnSettings_ImGuiTableColumnSettings(void);
+CIMGUI_API void ImGuiTableColumnSettings_destroy(ImGuiTableColumnSettings* self);
+CIMGUI_API ImGuiTableSettings* ImGuiTableSettings_ImGuiTableSettings(void);
+CIMGUI_API void ImGuiTableSettings_destroy(ImGuiTableSettings* self);
+CIMGUI_API ImGuiTableColumnSettings* ImGuiTableSettings_GetColumnSettings(ImGuiTableSettings* self);
+CIMGUI_API ImGuiIO* igGetIO_ContextPtr(ImGuiContext* ctx);
+CIMGUI_API ImGuiPlatformIO* igGetPlatformIO_ContextPtr(ImGuiContext* ctx);
+CIMGUI_API ImGuiWindow* igGetCurrentWindowRead(void);
+CIMGUI_API ImGuiWindow* igGetCurrentWindow(void);
+CIMGUI_API ImGuiWindow* igFindWindowByID(ImGuiID id);
+CIMGUI_API ImGuiWindow* igFindWindowByName(const char* name);
+CIMGUI_API void igUpdateWindowParentAndRootLinks(ImGuiWindow* window,ImGuiWindowFlags flags,ImGuiWindow* parent_window);
+CIMGUI_API void igUpdateWindowSkipRefresh(ImGuiWindow* window);
+CIMGUI_API void igCalcWindowNextAutoFitSize(ImVec2* pOut,ImGuiWindow* window);
+CIMGUI_API bool igIsWindowChildOf(ImGuiWindow* window,ImGuiWindow* potential_parent,bool popup_hierarchy,bool dock_hierarchy);
+CIMGUI_API bool igIsWindowWithinBeginStackOf(ImGuiWindow* window,ImGuiWindow* potential_parent);
+CIMGUI_API bool igIsWindowAbove(ImGuiWindow* potential_above,ImGuiWindow* potential_below);
+CIMGUI_API bool igIsWindowNavFocusable(ImGuiWindow* window);
+CIMGUI_API void igSetWindowPos_WindowPtr(ImGuiWindow* window,const ImVec2 pos,ImGuiCond cond);
+CIMGUI_API void igSetWindowSize_WindowPtr(ImGuiWindow* window,const ImVec2 size,ImGuiCond cond);
+CIMGUI_API void igSetWindowCollapsed_WindowPtr(ImGuiWindow* window,bool collapsed,ImGuiCond cond);
+CIMGUI_API void igSetWindowHitTestHole(ImGuiWindow* window,const ImVec2 pos,const ImVec2 size);
+CIMGUI_API void igSetWindowHiddenAndSkipItemsForCurrentFrame(ImGuiWindow* window);
+CIMGUI_API void igSetWindowParentWindowForFocusRoute(ImGuiWindow* window,ImGuiWindow* parent_window);
+CIMGUI_API void igWindowRectAbsToRel(ImRect* pOut,ImGuiWindow* window,const ImRect r);
+CIMGUI_API void igWindowRectRelToAbs(ImRect* pOut,ImGuiWindow* window,const ImRect r);
+CIMGUI_API void igWindowPosAbsToRel(ImVec2* pOut,ImGuiWindow* window,const ImVec2 p);
+CIMGUI_API void igWindowPosRelToAbs(ImVec2* pOut,ImGuiWindow* window,const ImVec2 p);
+CIMGUI_API void igFocusWindow(ImGuiWindow* window,ImGuiFocusRequestFlags flags);
+CIMGUI_API void igFocusTopMostWindowUnderOne(ImGuiWindow* under_this_window,ImGuiWindow* ignore_window,ImGuiViewport* filter_viewport,ImGuiFocusRequestFlags flags);
+CIMGUI_API void igBringWindowToFocusFront(ImGuiWindow* window);
+CIMGUI_API void igBringWindowToDisplayFront(ImGuiWindow* window);
+CIMGUI_API void igBringWindowToDisplayBack(ImGuiWindow* window);
+CIMGUI_API void igBringWindowToDisplayBehind(ImGuiWindow* window,ImGuiWindow* above_window);
+CIMGUI_API int igFindWindowDisplayIndex(ImGuiWindow* window);
+CIMGUI_API ImGuiWindow* igFindBottomMostVisibleWindowWithinBeginStack(ImGuiWindow* window);
+CIMGUI_API void igSetNextWindowRefreshPolicy(ImGuiWindowRefreshFlags flags);
+CIMGUI_API void igRegisterUserTexture(ImTextureData* tex);
+CIMGUI_API void igUnregisterUserTexture(ImTextureData* tex);
+CIMGUI_API void igRegisterFontAtlas(ImFontAtlas* atlas);
+CIMGUI_API void igUnregisterFontAtlas(ImFontAtlas* atlas);
+CIMGUI_API void igSetCurrentFont(ImFont* font,float font_size_before_scaling,float font_size_after_scaling);
+CIMGUI_API void igUpdateCurrentFontSize(float restore_font_size_after_scaling);
+CIMGUI_API void igSetFontRasterizerDensity(float rasterizer_density);
+CIMGUI_API float igGetFontRasterizerDensity(void);
+CIMGUI_API float igGetRoundedFontSize(float size);
+CIMGUI_API ImFont* igGetDefaultFont(void);
+CIMGUI_API void igPushPasswordFont(void);
+CIMGUI_API void igPopPasswordFont(void);
+CIMGUI_API ImDrawList* igGetForegroundDrawList_WindowPtr(ImGuiWindow* window);
+CIMGUI_API void igAddDrawListToDrawDataEx(ImDrawData* draw_data,ImVector_ImDrawListPtr* out_list,ImDrawList* draw_list);
+CIMGUI_API void igInitialize(void);
+CIMGUI_API void igShutdown(void);
+CIMGUI_API void igUpdateInputEvents(bool trickle_fast_inputs);
+CIMGUI_API void igUpdateHoveredWindowAndCaptureFlags(const ImVec2 mouse_pos);
+CIMGUI_API void igFindHoveredWindowEx(const ImVec2 pos,bool find_first_and_in_any_viewport,ImGuiWindow** out_hovered_window,ImGuiWindow** out_hovered_window_under_moving_window);
+CIMGUI_API void igStartMouseMovingWindow(ImGuiWindow* window);
+CIMGUI_API void igStartMouseMovingWindowOrNode(ImGuiWindow* window,ImGuiDockNode* node,bool undock);
+CIMGUI_API void igStopMouseMovingWindow(void);
+CIMGUI_API void igUpdateMouseMovingWindowNewFrame(void);
+CIMGUI_API void igUpdateMouseMovingWindowEndFrame(void);
+CIMGUI_API ImGuiID igAddContextHook(ImGuiContext* context,const ImGuiContextHook* hook);
+CIMGUI_API void igRemoveContextHook(ImGuiContext* context,ImGuiID hook_to_remove);
+CIMGUI_API void igCallContextHooks(ImGuiContext* context,ImGuiContextHookType type);
+CIMGUI_API void igTranslateWindowsInViewport(ImGuiViewportP* viewport,const ImVec2 old_pos,const ImVec2 new_pos,const ImVec2 old_size,const ImVec2 new_size);
+CIMGUI_API void igScaleWindowsInViewport(ImGuiViewportP* viewport,float scale);
+CIMGUI_API void igDestroyPlatformWindow(ImGuiViewportP* viewport);
+CIMGUI_API void igSetWindowViewport(ImGuiWindow* window,ImGuiViewportP* viewport);
+CIMGUI_API void igSetCurrentViewport(ImGuiWindow* window,ImGuiViewportP* viewport);
+CIMGUI_API const ImGuiPlatformMonitor* igGetViewportPlatformMonitor(ImGuiViewport* viewport);
+CIMGUI_API ImGuiViewportP* igFindHoveredViewportFromPlatformWindowStack(const ImVec2 mouse_platform_pos);
+CIMGUI_API void igMarkIniSettingsDirty_Nil(void);
+CIMGUI_API void igMarkIniSettingsDirty_WindowPtr(ImGuiWindow* window);
+CIMGUI_API void igClearIniSettings(void);
+CIMGUI_API void igAddSettingsHandler(const ImGuiSettingsHandler* handler);
+CIMGUI_API void igRemoveSettingsHandler(const char* type_name);
+CIMGUI_API ImGuiSettingsHandler* igFindSettingsHandler(const char* type_name);
+CIMGUI_API ImGuiWindowSettings* igCreateNewWindowSettings(const char* name);
+CIMGUI_API ImGuiWindowSettings* igFindWindowSettingsByID(ImGuiID id);
+CIMGUI_API ImGuiWindowSettings* igFindWindowSettingsByWindow(ImGuiWindow* window);
+CIMGUI_API void igClearWindowSettings(const char* name);
+CIMGUI_API void igLocalizeRegisterEntries(const ImGuiLocEntry* entries,int count);
+CIMGUI_API const char* igLocalizeGetMsg(ImGuiLocKey key);
+CIMGUI_API void igSetScrollX_WindowPtr(ImGuiWindow* window,float scroll_x);
+CIMGUI_API void igSetScrollY_WindowPtr(ImGuiWindow* window,float scroll_y);
+CIMGUI_API void igSetScrollFromPosX_WindowPtr(ImGuiWindow* window,float local_x,float center_x_ratio);
+CIMGUI_API void igSetScrollFromPosY_WindowPtr(ImGuiWindow* window,float local_y,float center_y_ratio);
+CIMGUI_API void igScrollToItem(ImGuiScrollFlags flags);
+CIMGUI_API void igScrollToRect(ImGuiWindow* window,const ImRect rect,ImGuiScrollFlags flags);
+CIMGUI_API void igScrollToRectEx(ImVec2* pOut,ImGuiWindow* window,const ImRect rect,ImGuiScrollFlags flags);
+CIMGUI_API void igScrollToBringRectIntoView(ImGuiWindow* window,const ImRect rect);
+CIMGUI_API ImGuiItemStatusFlags igGetItemStatusFlags(void);
+CIMGUI_API ImGuiItemFlags igGetItemFlags(void);
+CIMGUI_API ImGuiID igGetActiveID(void);
+CIMGUI_API ImGuiID igGetFocusID(void);
+CIMGUI_API void igSetActiveID(ImGuiID id,ImGuiWindow* window);
+CIMGUI_API void igSetFocusID(ImGuiID id,ImGuiWindow* window);
+CIMGUI_API void igClearActiveID(void);
+CIMGUI_API ImGuiID igGetHoveredID(void);
+CIMGUI_API void igSetHoveredID(ImGuiID id);
+CIMGUI_API void igKeepAliveID(ImGuiID id);
+CIMGUI_API void igMarkItemEdited(ImGuiID id);
+CIMGUI_API void igPushOverrideID(ImGuiID id);
+CIMGUI_API ImGuiID igGetIDWithSeed_Str(const char* str_id_begin,const char* str_id_end,ImGuiID seed);
+CIMGUI_API ImGuiID igGetIDWithSeed_Int(int n,ImGuiID seed);
+CIMGUI_API void igItemSize_Vec2(const ImVec2 size,float text_baseline_y);
+CIMGUI_API void igItemSize_Rect(const ImRect bb,float text_baseline_y);
+CIMGUI_API bool igItemAdd(const ImRect bb,ImGuiID id,const ImRect* nav_bb,ImGuiItemFlags extra_flags);
+CIMGUI_API bool igItemHoverable(const ImRect bb,ImGuiID id,ImGuiItemFlags item_flags);
+CIMGUI_API bool igIsWindowContentHoverable(ImGuiWindow* window,ImGuiHoveredFlags flags);
+CIMGUI_API bool igIsClippedEx(const ImRect bb,ImGuiID id);
+CIMGUI_API void igSetLastItemData(ImGuiID item_id,ImGuiItemFlags item_flags,ImGuiItemStatusFlags status_flags,const ImRect item_rect);
+CIMGUI_API void igCalcItemSize(ImVec2* pOut,ImVec2 size,float default_w,float default_h);
+CIMGUI_API float igCalcWrapWidthForPos(const ImVec2 pos,float wrap_pos_x);
+CIMGUI_API void igPushMultiItemsWidths(int components,float width_full);
+CIMGUI_API void igShrinkWidths(ImGuiShrinkWidthItem* items,int count,float width_excess,float width_min);
+CIMGUI_API void igCalcClipRectVisibleItemsY(const ImRect clip_rect,const ImVec2 pos,float items_height,int* out_visible_start,int* out_visible_end);
+CIMGUI_API const ImGuiStyleVarInfo* igGetStyleVarInfo(ImGuiStyleVar idx);
+CIMGUI_API void igBeginDisabledOverrideReenable(void);
+CIMGUI_API void igEndDisabledOverrideReenable(void);
+CIMGUI_API void igLogBegin(ImGuiLogFlags flags,int auto_open_depth);
+CIMGUI_API void igLogToBuffer(int auto_open_depth);
+CIMGUI_API void igLogRenderedText(const ImVec2* ref_pos,const char* text,const char* text_end);
+CIMGUI_API void igLogSetNextTextDecoration(const char* prefix,const char* suffix);
+CIMGUI_API bool igBeginChildEx(const char* name,ImGuiID id,const ImVec2 size_arg,ImGuiChildFlags child_flags,ImGuiWindowFlags window_flags);
+CIMGUI_API bool igBeginPopupEx(ImGuiID id,ImGuiWindowFlags extra_window_flags);
+CIMGUI_API bool igBeginPopupMenuEx(ImGuiID id,const char* label,ImGuiWindowFlags extra_window_flags);
+CIMGUI_API void igOpenPopupEx(ImGuiID id,ImGuiPopupFlags popup_flags);
+CIMGUI_API void igClosePopupToLevel(int remaining,bool restore_focus_to_window_under_popup);
+CIMGUI_API void igClosePopupsOverWindow(ImGuiWindow* ref_window,bool restore_focus_to_window_under_popup);
+CIMGUI_API void igClosePopupsExceptModals(void);
+CIMGUI_API bool igIsPopupOpen_ID(ImGuiID id,ImGuiPopupFlags popup_flags);
+CIMGUI_API void igGetPopupAllowedExtentRect(ImRect* pOut,ImGuiWindow* window);
+CIMGUI_API ImGuiWindow* igGetTopMostPopupModal(void);
+CIMGUI_API ImGuiWindow* igGetTopMostAndVisiblePopupModal(void);
+CIMGUI_API ImGuiWindow* igFindBlockingModal(ImGuiWindow* window);
+CIMGUI_API void igFindBestWindowPosForPopup(ImVec2* pOut,ImGuiWindow* window);
+CIMGUI_API void igFindBestWindowPosForPopupEx(ImVec2* pOut,const ImVec2 ref_pos,const ImVec2 size,ImGuiDir* last_dir,const ImRect r_outer,const ImRect r_avoid,ImGuiPopupPositionPolicy policy);
+CIMGUI_API bool igBeginTooltipEx(ImGuiTooltipFlags tooltip_flags,ImGuiWindowFlags extra_window_flags);
+CIMGUI_API bool igBeginTooltipHidden(void);
+CIMGUI_API bool igBeginViewportSideBar(const char* name,ImGuiViewport* viewport,ImGuiDir dir,float size,ImGuiWindowFlags window_flags);
+CIMGUI_API bool igBeginMenuEx(const char* label,const char* icon,bool enabled);
+CIMGUI_API bool igMenuItemEx(const char* label,const char* icon,const char* shortcut,bool selected,bool enabled);
+CIMGUI_API bool igBeginComboPopup(ImGuiID popup_id,const ImRect bb,ImGuiComboFlags flags);
+CIMGUI_API bool igBeginComboPreview(void);
+CIMGUI_API void igEndComboPreview(void);
+CIMGUI_API void igNavInitWindow(ImGuiWindow* window,bool force_reinit);
+CIMGUI_API void igNavInitRequestApplyResult(void);
+CIMGUI_API bool igNavMoveRequestButNoResultYet(void);
+CIMGUI_API void igNavMoveRequestSubmit(ImGuiDir move_dir,ImGuiDir clip_dir,ImGuiNavMoveFlags move_flags,ImGuiScrollFlags scroll_flags);
+CIMGUI_API void igNavMoveRequestForward(ImGuiDir move_dir,ImGuiDir clip_dir,ImGuiNavMoveFlags move_flags,ImGuiScrollFlags scroll_flags);
+CIMGUI_API void igNavMoveRequestResolveWithLastItem(ImGuiNavItemData* result);
+CIMGUI_API void igNavMoveRequestResolveWithPastTreeNode(ImGuiNavItemData* result,const ImGuiTreeNodeStackData* tree_node_data);
+CIMGUI_API void igNavMoveRequestCancel(void);
+CIMGUI_API void igNavMoveRequestApplyResult(void);
+CIMGUI_API void igNavMoveRequestTryWrapping(ImGuiWindow* window,ImGuiNavMoveFlags move_flags);
+CIMGUI_API void igNavHighlightActivated(ImGuiID id);
+CIMGUI_API void igNavClearPreferredPosForAxis(ImGuiAxis axis);
+CIMGUI_API void igSetNavCursorVisibleAfterMove(void);
+CIMGUI_API void igNavUpdateCurrentWindowIsScrollPushableX(void);
+CIMGUI_API void igSetNavWindow(ImGuiWindow* window);
+CIMGUI_API void igSetNavID(ImGuiID id,ImGuiNavLayer nav_layer,ImGuiID focus_scope_id,const ImRect rect_rel);
+CIMGUI_API void igSetNavFocusScope(ImGuiID focus_scope_id);
+CIMGUI_API void igFocusItem(void);
+CIMGUI_API void igActivateItemByID(ImGuiID id);
+CIMGUI_API bool igIsNamedKey(ImGuiKey key);
+CIMGUI_API bool igIsNamedKeyOrMod(ImGuiKey key);
+CIMGUI_API bool igIsLegacyKey(ImGuiKey key);
+CIMGUI_API bool igIsKeyboardKey(ImGuiKey key);
+CIMGUI_API bool igIsGamepadKey(ImGuiKey key);
+CIMGUI_API bool igIsMouseKey(ImGuiKey key);
+CIMGUI_API bool igIsAliasKey(ImGuiKey key);
+CIMGUI_API bool igIsLRModKey(ImGuiKey key);
+CIMGUI_API ImGuiKeyChord igFixupKeyChord(ImGuiKeyChord key_chord);
+CIMGUI_API ImGuiKey igConvertSingleModFlagToKey(ImGuiKey key);
+CIMGUI_API ImGuiKeyData* igGetKeyData_ContextPtr(ImGuiContext* ctx,ImGuiKey key);
+CIMGUI_API ImGuiKeyData* igGetKeyData_Key(ImGuiKey key);
+CIMGUI_API const char* igGetKeyChordName(ImGuiKeyChord key_chord);
+CIMGUI_API ImGuiKey igMouseButtonToKey(ImGuiMouseButton button);
+CIMGUI_API bool igIsMouseDragPastThreshold(ImGuiMouseButton button,float lock_threshold);
+CIMGUI_API void igGetKeyMagnitude2d(ImVec2* pOut,ImGuiKey key_left,ImGuiKey key_right,ImGuiKey key_up,ImGuiKey key_down);
+CIMGUI_API float igGetNavTweakPressedAmount(ImGuiAxis axis);
+CIMGUI_API int igCalcTypematicRepeatAmount(float t0,float t1,float repeat_delay,float repeat_rate);
+CIMGUI_API void igGetTypematicRepeatRate(ImGuiInputFlags flags,float* repeat_delay,float* repeat_rate);
+CIMGUI_API void igTeleportMousePos(const ImVec2 pos);
+CIMGUI_API void igSetActiveIdUsingAllKeyboardKeys(void);
+CIMGUI_API bool igIsActiveIdUsingNavDir(ImGuiDir dir);
+CIMGUI_API ImGuiID igGetKeyOwner(ImGuiKey key);
+CIMGUI_API void igSetKeyOwner(ImGuiKey key,ImGuiID owner_id,ImGuiInputFlags flags);
+CIMGUI_API void igSetKeyOwnersForKeyChord(ImGuiKeyChord key,ImGuiID owner_id,ImGuiInputFlags flags);
+CIMGUI_API void igSetItemKeyOwner_InputFlags(ImGuiKey key,ImGuiInputFlags flags);
+CIMGUI_API bool igTestKeyOwner(ImGuiKey key,ImGuiID owner_id);
+CIMGUI_API ImGuiKeyOwnerData* igGetKeyOwnerData(ImGuiContext* ctx,ImGuiKey key);
+CIMGUI_API bool igIsKeyDown_ID(ImGuiKey key,ImGuiID owner_id);
+CIMGUI_API bool igIsKeyPressed_InputFlags(ImGuiKey key,ImGuiInputFlags flags,ImGuiID owner_id);
+CIMGUI_API bool igIsKeyReleased_ID(ImGuiKey key,ImGuiID owner_id);
+CIMGUI_API bool igIsKeyChordPressed_InputFlags(ImGuiKeyChord key_chord,ImGuiInputFlags flags,ImGuiID owner_id);
+CIMGUI_API bool igIsMouseDown_ID(ImGuiMouseButton button,ImGuiID owner_id);
+CIMGUI_API bool igIsMouseClicked_InputFlags(ImGuiMouseButton button,ImGuiInputFlags flags,ImGuiID owner_id);
+CIMGUI_API bool igIsMouseReleased_ID(ImGuiMouseButton button,ImGuiID owner_id);
+CIMGUI_API bool igIsMouseDoubleClicked_ID(ImGuiMouseButton button,ImGuiID owner_id);
+CIMGUI_API bool igShortcut_ID(ImGuiKeyChord key_chord,ImGuiInputFlags flags,ImGuiID owner_id);
+CIMGUI_API bool igSetShortcutRouting(ImGuiKeyChord key_chord,ImGuiInputFlags flags,ImGuiID owner_id);
+CIMGUI_API bool igTestShortcutRouting(ImGuiKeyChord key_chord,ImGuiID owner_id);
+CIMGUI_API ImGuiKeyRoutingData* igGetShortcutRoutingData(ImGuiKeyChord key_chord);
+CIMGUI_API void igDockContextInitialize(ImGuiContext* ctx);
+CIMGUI_API void igDockContextShutdown(ImGuiContext* ctx);
+CIMGUI_API void igDockContextClearNodes(ImGuiContext* ctx,ImGuiID root_id,bool clear_settings_refs);
+CIMGUI_API void igDockContextRebuildNodes(ImGuiContext* ctx);
+CIMGUI_API void igDockContextNewFrameUpdateUndocking(ImGuiContext* ctx);
+CIMGUI_API void igDockContextNewFrameUpdateDocking(ImGuiContext* ctx);
+CIMGUI_API void igDockContextEndFrame(ImGuiContext* ctx);
+CIMGUI_API ImGuiID igDockContextGenNodeID(ImGuiContext* ctx);
+CIMGUI_API void igDockContextQueueDock(ImGuiContext* ctx,ImGuiWindow* target,ImGuiDockNode* target_node,ImGuiWindow* payload,ImGuiDir split_dir,float split_ratio,bool split_outer);
+CIMGUI_API void igDockContextQueueUndockWindow(ImGuiContext* ctx,ImGuiWindow* window);
+CIMGUI_API void igDockContextQueueUndockNode(ImGuiContext* ctx,ImGuiDockNode* node);
+CIMGUI_API void igDockContextProcessUndockWindow(ImGuiContext* ctx,ImGuiWindow* window,bool clear_persistent_docking_ref);
+CIMGUI_API void igDockContextProcessUndockNode(ImGuiContext* ctx,ImGuiDockNode* node);
+CIMGUI_API bool igDockContextCalcDropPosForDocking(ImGuiWindow* target,ImGuiDockNode* target_node,ImGuiWindow* payload_window,ImGuiDockNode* payload_node,ImGuiDir split_dir,bool split_outer,ImVec2* out_pos);
+CIMGUI_API ImGuiDockNode* igDockContextFindNodeByID(ImGuiContext* ctx,ImGuiID id);
+CIMGUI_API void igDockNodeWindowMenuHandler_Default(ImGuiContext* ctx,ImGuiDockNode* node,ImGuiTabBar* tab_bar);
+CIMGUI_API bool igDockNodeBeginAmendTabBar(ImGuiDockNode* node);
+CIMGUI_API void igDockNodeEndAmendTabBar(void);
+CIMGUI_API ImGuiDockNode* igDockNodeGetRootNode(ImGuiDockNode* node);
+CIMGUI_API bool igDockNodeIsInHierarchyOf(ImGuiDockNode* node,ImGuiDockNode* parent);
+CIMGUI_API int igDockNodeGetDepth(const ImGuiDockNode* node);
+CIMGUI_API ImGuiID igDockNodeGetWindowMenuButtonId(const ImGuiDockNode* node);
+CIMGUI_API ImGuiDockNode* igGetWindowDockNode(void);
+CIMGUI_API bool igGetWindowAlwaysWantOwnTabBar(ImGuiWindow* window);
+CIMGUI_API void igBeginDocked(ImGuiWindow* window,bool* p_open);
+CIMGUI_API void igBeginDockableDragDropSource(ImGuiWindow* window);
+CIMGUI_API void igBeginDockableDragDropTarget(ImGuiWindow* window);
+CIMGUI_API void igSetWindowDock(ImGuiWindow* window,ImGuiID dock_id,ImGuiCond cond);
+CIMGUI_API void igDockBuilderDockWindow(const char* window_name,ImGuiID node_id);
+CIMGUI_API ImGuiDockNode* igDockBuilderGetNode(ImGuiID node_id);
+CIMGUI_API ImGuiDockNode* igDockBuilderGetCentralNode(ImGuiID node_id);
+CIMGUI_API ImGuiID igDockBuilderAddNode(ImGuiID node_id,ImGuiDockNodeFlags flags);
+CIMGUI_API void igDockBuilderRemoveNode(ImGuiID node_id);
+CIMGUI_API void igDockBuilderRemoveNodeDockedWindows(ImGuiID node_id,bool clear_settings_refs);
+CIMGUI_API void igDockBuilderRemoveNodeChildNodes(ImGuiID node_id);
+CIMGUI_API void igDockBuilderSetNodePos(ImGuiID node_id,ImVec2 pos);
+CIMGUI_API void igDockBuilderSetNodeSize(ImGuiID node_id,ImVec2 size);
+CIMGUI_API ImGuiID igDockBuilderSplitNode(ImGuiID node_id,ImGuiDir split_dir,float size_ratio_for_node_at_dir,ImGuiID* out_id_at_dir,ImGuiID* out_id_at_opposite_dir);
+CIMGUI_API void igDockBuilderCopyDockSpace(ImGuiID src_dockspace_id,ImGuiID dst_dockspace_id,ImVector_const_charPtr* in_window_remap_pairs);
+CIMGUI_API void igDockBuilderCopyNode(ImGuiID src_node_id,ImGuiID dst_node_id,ImVector_ImGuiID* out_node_remap_pairs);
+CIMGUI_API void igDockBuilderCopyWindowSettings(const char* src_name,const char* dst_name);
+CIMGUI_API void igDockBuilderFinish(ImGuiID node_id);
+CIMGUI_API void igPushFocusScope(ImGuiID id);
+CIMGUI_API void igPopFocusScope(void);
+CIMGUI_API ImGuiID igGetCurrentFocusScope(void);
+CIMGUI_API bool igIsDragDropActive(void);
+CIMGUI_API bool igBeginDragDropTargetCustom(const ImRect bb,ImGuiID id);
+CIMGUI_API void igClearDragDrop(void);
+CIMGUI_API bool igIsDragDropPayloadBeingAccepted(void);
+CIMGUI_API void igRenderDragDropTargetRect(const ImRect bb,const ImRect item_clip_rect);
+CIMGUI_API ImGuiTypingSelectRequest* igGetTypingSelectRequest(ImGuiTypingSelectFlags flags);
+CIMGUI_API int igTypingSelectFindMatch(ImGuiTypingSelectRequest* req,int items_count,const char*(*get_item_name_func)(void*,int),void* user_data,int nav_item_idx);
+CIMGUI_API int igTypingSelectFindNextSingleCharMatch(ImGuiTypingSelectRequest* req,int items_count,const char*(*get_item_name_func)(void*,int),void* user_data,int nav_item_idx);
+CIMGUI_API int igTypingSelectFindBestLeadingMatch(ImGuiTypingSelectRequest* req,int items_count,const char*(*get_item_name_func)(void*,int),void* user_data);
+CIMGUI_API bool igBeginBoxSelect(const ImRect scope_rect,ImGuiWindow* window,ImGuiID box_select_id,ImGuiMultiSelectFlags ms_flags);
+CIMGUI_API void igEndBoxSelect(const ImRect scope_rect,ImGuiMultiSelectFlags ms_flags);
+CIMGUI_API void igMultiSelectItemHeader(ImGuiID id,bool* p_selected,ImGuiButtonFlags* p_button_flags);
+CIMGUI_API void igMultiSelectItemFooter(ImGuiID id,bool* p_selected,bool* p_pressed);
+CIMGUI_API void igMultiSelectAddSetAll(ImGuiMultiSelectTempData* ms,bool selected);
+CIMGUI_API void igMultiSelectAddSetRange(ImGuiMultiSelectTempData* ms,bool selected,int range_dir,ImGuiSelectionUserData first_item,ImGuiSelectionUserData last_item);
+CIMGUI_API ImGuiBoxSelectState* igGetBoxSelectState(ImGuiID id);
+CIMGUI_API ImGuiMultiSelectState* igGetMultiSelectState(ImGuiID id);
+CIMGUI_API void igSetWindowClipRectBeforeSetChannel(ImGuiWindow* window,const ImRect clip_rect);
+CIMGUI_API void igBeginColumns(const char* str_id,int count,ImGuiOldColumnFlags flags);
+CIMGUI_API void igEndColumns(void);
+CIMGUI_API void igPushColumnClipRect(int column_index);
+CIMGUI_API void igPushColumnsBackground(void);
+CIMGUI_API void igPopColumnsBackground(void);
+CIMGUI_API ImGuiID igGetColumnsID(const char* str_id,int count);
+CIMGUI_API ImGuiOldColumns* igFindOrCreateColumns(ImGuiWindow* window,ImGuiID id);
+CIMGUI_API float igGetColumnOffsetFromNorm(const ImGuiOldColumns* columns,float offset_norm);
+CIMGUI_API float igGetColumnNormFromOffset(const ImGuiOldColumns* columns,float offset);
+CIMGUI_API void igTableOpenContextMenu(int column_n);
+CIMGUI_API void igTableSetColumnWidth(int column_n,float width);
+CIMGUI_API void igTableSetColumnSortDirection(int column_n,ImGuiSortDirection sort_direction,bool append_to_sort_specs);
+CIMGUI_API int igTableGetHoveredRow(void);
+CIMGUI_API float igTableGetHeaderRowHeight(void);
+CIMGUI_API float igTableGetHeaderAngledMaxLabelWidth(void);
+CIMGUI_API void igTablePushBackgroundChannel(void);
+CIMGUI_API void igTablePopBackgroundChannel(void);
+CIMGUI_API void igTablePushColumnChannel(int column_n);
+CIMGUI_API void igTablePopColumnChannel(void);
+CIMGUI_API void igTableAngledHeadersRowEx(ImGuiID row_id,float angle,float max_label_width,const ImGuiTableHeaderData* data,int data_count);
+CIMGUI_API ImGuiTable* igGetCurrentTable(void);
+CIMGUI_API ImGuiTable* igTableFindByID(ImGuiID id);
+CIMGUI_API bool igBeginTableEx(const char* name,ImGuiID id,int columns_count,ImGuiTableFlags flags,const ImVec2 outer_size,float inner_width);
+CIMGUI_API void igTableBeginInitMemory(ImGuiTable* table,int columns_count);
+CIMGUI_API void igTableBeginApplyRequests(ImGuiTable* table);
+CIMGUI_API void igTableSetupDrawChannels(ImGuiTable* table);
+CIMGUI_API void igTableUpdateLayout(ImGuiTable* table);
+CIMGUI_API void igTableUpdateBorders(ImGuiTable* table);
+CIMGUI_API void igTableUpdateColumnsWeightFromWidth(ImGuiTable* table);
+CIMGUI_API void igTableDrawBorders(ImGuiTable* table);
+CIMGUI_API void igTableDrawDefaultContextMenu(ImGuiTable* table,ImGuiTableFlags flags_for_section_to_display);
+CIMGUI_API bool igTableBeginContextMenuPopup(ImGuiTable* table);
+CIMGUI_API void igTableMergeDrawChannels(ImGuiTable* table);
+CIMGUI_API ImGuiTableInstanceData* igTableGetInstanceData(ImGuiTable* table,int instance_no);
+CIMGUI_API ImGuiID igTableGetInstanceID(ImGuiTable* table,int instance_no);
+CIMGUI_API void igTableSortSpecsSanitize(ImGuiTable* table);
+CIMGUI_API void igTableSortSpecsBuild(ImGuiTable* table);
+CIMGUI_API ImGuiSortDirection igTableGetColumnNextSortDirection(ImGuiTableColumn* column);
+CIMGUI_API void igTableFixColumnSortDirection(ImGuiTable* table,ImGuiTableColumn* column);
+CIMGUI_API float igTableGetColumnWidthAuto(ImGuiTable* table,ImGuiTableColumn* column);
+CIMGUI_API void igTableBeginRow(ImGuiTable* table);
+CIMGUI_API void igTableEndRow(ImGuiTable* table);
+CIMGUI_API void igTableBeginCell(ImGuiTable* table,int column_n);
+CIMGUI_API void igTableEndCell(ImGuiTable* table);
+CIMGUI_API void igTableGetCellBgRect(ImRect* pOut,const ImGuiTable* table,int column_n);
+CIMGUI_API const char* igTableGetColumnName_TablePtr(const ImGuiTable* table,int column_n);
+CIMGUI_API ImGuiID igTableGetColumnResizeID(ImGuiTable* table,int column_n,int instance_no);
+CIMGUI_API float igTableCalcMaxColumnWidth(const ImGuiTable* table,int column_n);
+CIMGUI_API void igTableSetColumnWidthAutoSingle(ImGuiTable* table,int column_n);
+CIMGUI_API void igTableSetColumnWidthAutoAll(ImGuiTable* table);
+CIMGUI_API void igTableRemove(ImGuiTable* table);
+CIMGUI_API void igTableGcCompactTransientBuffers_TablePtr(ImGuiTable* table);
+CIMGUI_API void igTableGcCompactTransientBuffers_TableTempDataPtr(ImGuiTableTempData* table);
+CIMGUI_API void igTableGcCompactSettings(void);
+CIMGUI_API void igTableLoadSettings(ImGuiTable* table);
+CIMGUI_API void igTableSaveSettings(ImGuiTable* table);
+CIMGUI_API void igTableResetSettings(ImGuiTable* table);
+CIMGUI_API ImGuiTableSettings* igTableGetBoundSettings(ImGuiTable* table);
+CIMGUI_API void igTableSettingsAddSettingsHandler(void);
+CIMGUI_API ImGuiTableSettings* igTableSettingsCreate(ImGuiID id,int columns_count);
+CIMGUI_API ImGuiTableSettings* igTableSettingsFindByID(ImGuiID id);
+CIMGUI_API ImGuiTabBar* igGetCurrentTabBar(void);
+CIMGUI_API ImGuiTabBar* igTabBarFindByID(ImGuiID id);
+CIMGUI_API void igTabBarRemove(ImGuiTabBar* tab_bar);
+CIMGUI_API bool igBeginTabBarEx(ImGuiTabBar* tab_bar,const ImRect bb,ImGuiTabBarFlags flags);
+CIMGUI_API ImGuiTabItem* igTabBarFindTabByID(ImGuiTabBar* tab_bar,ImGuiID tab_id);
+CIMGUI_API ImGuiTabItem* igTabBarFindTabByOrder(ImGuiTabBar* tab_bar,int order);
+CIMGUI_API ImGuiTabItem* igTabBarFindMostRecentlySelectedTabForActiveWindow(ImGuiTabBar* tab_bar);
+CIMGUI_API ImGuiTabItem* igTabBarGetCurrentTab(ImGuiTabBar* tab_bar);
+CIMGUI_API int igTabBarGetTabOrder(ImGuiTabBar* tab_bar,ImGuiTabItem* tab);
+CIMGUI_API const char* igTabBarGetTabName(ImGuiTabBar* tab_bar,ImGuiTabItem* tab);
+CIMGUI_API void igTabBarAddTab(ImGuiTabBar* tab_bar,ImGuiTabItemFlags tab_flags,ImGuiWindow* window);
+CIMGUI_API void igTabBarRemoveTab(ImGuiTabBar* tab_bar,ImGuiID tab_id);
+CIMGUI_API void igTabBarCloseTab(ImGuiTabBar* tab_bar,ImGuiTabItem* tab);
+CIMGUI_API void igTabBarQueueFocus_TabItemPtr(ImGuiTabBar* tab_bar,ImGuiTabItem* tab);
+CIMGUI_API void igTabBarQueueFocus_Str(ImGuiTabBar* tab_bar,const char* tab_name);
+CIMGUI_API void igTabBarQueueReorder(ImGuiTabBar* tab_bar,ImGuiTabItem* tab,int offset);
+CIMGUI_API void igTabBarQueueReorderFromMousePos(ImGuiTabBar* tab_bar,ImGuiTabItem* tab,ImVec2 mouse_pos);
+CIMGUI_API bool igTabBarProcessReorder(ImGuiTabBar* tab_bar);
+CIMGUI_API bool igTabItemEx(ImGuiTabBar* tab_bar,const char* label,bool* p_open,ImGuiTabItemFlags flags,ImGuiWindow* docked_window);
+CIMGUI_API void igTabItemSpacing(const char* str_id,ImGuiTabItemFlags flags,float width);
+CIMGUI_API void igTabItemCalcSize_Str(ImVec2* pOut,const char* label,bool has_close_button_or_unsaved_marker);
+CIMGUI_API void igTabItemCalcSize_WindowPtr(ImVec2* pOut,ImGuiWindow* window);
+CIMGUI_API void igTabItemBackground(ImDrawList* draw_list,const ImRect bb,ImGuiTabItemFlags flags,ImU32 col);
+CIMGUI_API void igTabItemLabelAndCloseButton(ImDrawList* draw_list,const ImRect bb,ImGuiTabItemFlags flags,ImVec2 frame_padding,const char* label,ImGuiID tab_id,ImGuiID close_button_id,bool is_contents_visible,bool* out_just_closed,bool* out_text_clipped);
+CIMGUI_API void igRenderText(ImVec2 pos,const char* text,const char* text_end,bool hide_text_after_hash);
+CIMGUI_API void igRenderTextWrapped(ImVec2 pos,const char* text,const char* text_end,float wrap_width);
+CIMGUI_API void igRenderTextClipped(const ImVec2 pos_min,const ImVec2 pos_max,const char* text,const char* text_end,const ImVec2* text_size_if_known,const ImVec2 align,const ImRect* clip_rect);
+CIMGUI_API void igRenderTextClippedEx(ImDrawList* draw_list,const ImVec2 pos_min,const ImVec2 pos_max,const char* text,const char* text_end,const ImVec2* text_size_if_known,const ImVec2 align,const ImRect* clip_rect);
+CIMGUI_API void igRenderTextEllipsis(ImDrawList* draw_list,const ImVec2 pos_min,const ImVec2 pos_max,float ellipsis_max_x,const char* text,const char* text_end,const ImVec2* text_size_if_known);
+CIMGUI_API void igRenderFrame(ImVec2 p_min,ImVec2 p_max,ImU32 fill_col,bool borders,float rounding);
+CIMGUI_API void igRenderFrameBorder(ImVec2 p_min,ImVec2 p_max,float rounding);
+CIMGUI_API void igRenderColorRectWithAlphaCheckerboard(ImDrawList* draw_list,ImVec2 p_min,ImVec2 p_max,ImU32 fill_col,float grid_step,ImVec2 grid_off,float rounding,ImDrawFlags flags);
+CIMGUI_API void igRenderNavCursor(const ImRect bb,ImGuiID id,ImGuiNavRenderCursorFlags flags);
+CIMGUI_API const char* igFindRenderedTextEnd(const char* text,const char* text_end);
+CIMGUI_API void igRenderMouseCursor(ImVec2 pos,float scale,ImGuiMouseCursor mouse_cursor,ImU32 col_fill,ImU32 col_border,ImU32 col_shadow);
+CIMGUI_API void igRenderArrow(ImDrawList* draw_list,ImVec2 pos,ImU32 col,ImGuiDir dir,float scale);
+CIMGUI_API void igRenderBullet(ImDrawList* draw_list,ImVec2 pos,ImU32 col);
+CIMGUI_API void igRenderCheckMark(ImDrawList* draw_list,ImVec2 pos,ImU32 col,float sz);
+CIMGUI_API void igRenderArrowPointingAt(ImDrawList* draw_list,ImVec2 pos,ImVec2 half_sz,ImGuiDir direction,ImU32 col);
+CIMGUI_API void igRenderArrowDockMenu(ImDrawList* draw_list,ImVec2 p_min,float sz,ImU32 col);
+CIMGUI_API void igRenderRectFilledRangeH(ImDrawList* draw_list,const ImRect rect,ImU32 col,float x_start_norm,float x_end_norm,float rounding);
+CIMGUI_API void igRenderRectFilledWithHole(ImDrawList* draw_list,const ImRect outer,const ImRect inner,ImU32 col,float rounding);
+CIMGUI_API ImDrawFlags igCalcRoundingFlagsForRectInRect(const ImRect r_in,const ImRect r_outer,float threshold);
+CIMGUI_API void igTextEx(const char* text,const char* text_end,ImGuiTextFlags flags);
+CIMGUI_API void igTextAligned(float align_x,float size_x,const char* fmt,...);
+CIMGUI_API void igTextAlignedV(float align_x,float size_x,const char* fmt,va_list args);
+CIMGUI_API bool igButtonEx(const char* label,const ImVec2 size_arg,ImGuiButtonFlags flags);
+CIMGUI_API bool igArrowButtonEx(const char* str_id,ImGuiDir dir,ImVec2 size_arg,ImGuiButtonFlags flags);
+CIMGUI_API bool igImageButtonEx(ImGuiID id,ImTextureRef tex_ref,const ImVec2 image_size,const ImVec2 uv0,const ImVec2 uv1,const ImVec4 bg_col,const ImVec4 tint_col,ImGuiButtonFlags flags);
+CIMGUI_API void igSeparatorEx(ImGuiSeparatorFlags flags,float thickness);
+CIMGUI_API void igSeparatorTextEx(ImGuiID id,const char* label,const char* label_end,float extra_width);
+CIMGUI_API bool igCheckboxFlags_S64Ptr(const char* label,ImS64* flags,ImS64 flags_value);
+CIMGUI_API bool igCheckboxFlags_U64Ptr(const char* label,ImU64* flags,ImU64 flags_value);
+CIMGUI_API bool igCloseButton(ImGuiID id,const ImVec2 pos);
+CIMGUI_API bool igCollapseButton(ImGuiID id,const ImVec2 pos,ImGuiDockNode* dock_node);
+CIMGUI_API void igScrollbar(ImGuiAxis axis);
+CIMGUI_API bool igScrollbarEx(const ImRect bb,ImGuiID id,ImGuiAxis axis,ImS64* p_scroll_v,ImS64 avail_v,ImS64 contents_v,ImDrawFlags draw_rounding_flags);
+CIMGUI_API void igGetWindowScrollbarRect(ImRect* pOut,ImGuiWindow* window,ImGuiAxis axis);
+CIMGUI_API ImGuiID igGetWindowScrollbarID(ImGuiWindow* window,ImGuiAxis axis);
+CIMGUI_API ImGuiID igGetWindowResizeCornerID(ImGuiWindow* window,int n);
+CIMGUI_API ImGuiID igGetWindowResizeBorderID(ImGuiWindow* window,ImGuiDir dir);
+CIMGUI_API bool igButtonBehavior(const ImRect bb,ImGuiID id,bool* out_hovered,bool* out_held,ImGuiButtonFlags flags);
+CIMGUI_API bool igDragBehavior(ImGuiID id,ImGuiDataType data_type,void* p_v,float v_speed,const void* p_min,const void* p_max,const char* format,ImGuiSliderFlags flags);
+CIMGUI_API bool igSliderBehavior(const ImRect bb,ImGuiID id,ImGuiDataType data_type,void* p_v,const void* p_min,const void* p_max,const char* format,ImGuiSliderFlags flags,ImRect* out_grab_bb);
+CIMGUI_API bool igSplitterBehavior(const ImRect bb,ImGuiID id,ImGuiAxis axis,float* size1,float* size2,float min_size1,float min_size2,float hover_extend,float hover_visibility_delay,ImU32 bg_col);
+CIMGUI_API bool igTreeNodeBehavior(ImGuiID id,ImGuiTreeNodeFlags flags,const char* label,const char* label_end);
+CIMGUI_API void igTreeNodeDrawLineToChildNode(const ImVec2 target_pos);
+CIMGUI_API void igTreeNodeDrawLineToTreePop(const ImGuiTreeNodeStackData* data);
+CIMGUI_API void igTreePushOverrideID(ImGuiID id);
+CIMGUI_API bool igTreeNodeGetOpen(ImGuiID storage_id);
+CIMGUI_API void igTreeNodeSetOpen(ImGuiID storage_id,bool open);
+CIMGUI_API bool igTreeNodeUpdateNextOpen(ImGuiID storage_id,ImGuiTreeNodeFlags flags);
+CIMGUI_API const ImGuiDataTypeInfo* igDataTypeGetInfo(ImGuiDataType data_type);
+CIMGUI_API int igDataTypeFormatString(char* buf,int buf_size,ImGuiDataType data_type,const void* p_data,const char* format);
+CIMGUI_API void igDataTypeApplyOp(ImGuiDataType data_type,int op,void* output,const void* arg_1,const void* arg_2);
+CIMGUI_API bool igDataTypeApplyFromText(const char* buf,ImGuiDataType data_type,void* p_data,const char* format,void* p_data_when_empty);
+CIMGUI_API int igDataTypeCompare(ImGuiDataType data_type,const void* arg_1,const void* arg_2);
+CIMGUI_API bool igDataTypeClamp(ImGuiDataType data_type,void* p_data,const void* p_min,const void* p_max);
+CIMGUI_API bool igDataTypeIsZero(ImGuiDataType data_type,const void* p_data);
+CIMGUI_API bool igInputTextEx(const char* label,const char* hint,char* buf,int buf_size,const ImVec2 size_arg,ImGuiInputTextFlags flags,ImGuiInputTextCallback callback,void* user_data);
+CIMGUI_API void igInputTextDeactivateHook(ImGuiID id);
+CIMGUI_API bool igTempInputText(const ImRect bb,ImGuiID id,const char* label,char* buf,int buf_size,ImGuiInputTextFlags flags);
+CIMGUI_API bool igTempInputScalar(const ImRect bb,ImGuiID id,const char* label,ImGuiDataType data_type,void* p_data,const char* format,const void* p_clamp_min,const void* p_clamp_max);
+CIMGUI_API bool igTempInputIsActive(ImGuiID id);
+CIMGUI_API ImGuiInputTextState* igGetInputTextState(ImGuiID id);
+CIMGUI_API void igSetNextItemRefVal(ImGuiDataType data_type,void* p_data);
+CIMGUI_API bool igIsItemActiveAsInputText(void);
+CIMGUI_API void igColorTooltip(const char* text,const float* col,ImGuiColorEditFlags flags);
+CIMGUI_API void igColorEditOptionsPopup(const float* col,ImGuiColorEditFlags flags);
+CIMGUI_API void igColorPickerOptionsPopup(const float* ref_col,ImGuiColorEditFlags flags);
+CIMGUI_API int igPlotEx(ImGuiPlotType plot_type,const char* label,float(*values_getter)(void* data,int idx),void* data,int values_count,int values_offset,const char* overlay_text,float scale_min,float scale_max,const ImVec2 size_arg);
+CIMGUI_API void igShadeVertsLinearColorGradientKeepAlpha(ImDrawList* draw_list,int vert_start_idx,int vert_end_idx,ImVec2 gradient_p0,ImVec2 gradient_p1,ImU32 col0,ImU32 col1);
+CIMGUI_API void igShadeVertsLinearUV(ImDrawList* draw_list,int vert_start_idx,int vert_end_idx,const ImVec2 a,const ImVec2 b,const ImVec2 uv_a,const ImVec2 uv_b,bool clamp);
+CIMGUI_API void igShadeVertsTransformPos(ImDrawList* draw_list,int vert_start_idx,int vert_end_idx,const ImVec2 pivot_in,float cos_a,float sin_a,const ImVec2 pivot_out);
+CIMGUI_API void igGcCompactTransientMiscBuffers(void);
+CIMGUI_API void igGcCompactTransientWindowBuffers(ImGuiWindow* window);
+CIMGUI_API void igGcAwakeTransientWindowBuffers(ImGuiWindow* window);
+CIMGUI_API bool igErrorLog(const char* msg);
+CIMGUI_API void igErrorRecoveryStoreState(ImGuiErrorRecoveryState* state_out);
+CIMGUI_API void igErrorRecoveryTryToRecoverState(const ImGuiErrorRecoveryState* state_in);
+CIMGUI_API void igErrorRecoveryTryToRecoverWindowState(const ImGuiErrorRecoveryState* state_in);
+CIMGUI_API void igErrorCheckUsingSetCursorPosToExtendParentBoundaries(void);
+CIMGUI_API void igErrorCheckEndFrameFinalizeErrorTooltip(void);
+CIMGUI_API bool igBeginErrorTooltip(void);
+CIMGUI_API void igEndErrorTooltip(void);
+CIMGUI_API void igDebugAllocHook(ImGuiDebugAllocInfo* info,int frame_count,void* ptr,size_t size);
+CIMGUI_API void igDebugDrawCursorPos(ImU32 col);
+CIMGUI_API void igDebugDrawLineExtents(ImU32 col);
+CIMGUI_API void igDebugDrawItemRect(ImU32 col);
+CIMGUI_API void igDebugTextUnformattedWithLocateItem(const char* line_begin,const char* line_end);
+CIMGUI_API void igDebugLocateItem(ImGuiID target_id);
+CIMGUI_API void igDebugLocateItemOnHover(ImGuiID target_id);
+CIMGUI_API void igDebugLocateItemResolveWithLastItem(void);
+CIMGUI_API void igDebugBreakClearData(void);
+CIMGUI_API bool igDebugBreakButton(const char* label,const char* description_of_location);
+CIMGUI_API void igDebugBreakButtonTooltip(bool keyboard_only,const char* description_of_location);
+CIMGUI_API void igShowFontAtlas(ImFontAtlas* atlas);
+CIMGUI_API void igDebugHookIdInfo(ImGuiID id,ImGuiDataType data_type,const void* data_id,const void* data_id_end);
+CIMGUI_API void igDebugNodeColumns(ImGuiOldColumns* columns);
+CIMGUI_API void igDebugNodeDockNode(ImGuiDockNode* node,const char* label);
+CIMGUI_API void igDebugNodeDrawList(ImGuiWindow* window,ImGuiViewportP* viewport,const ImDrawList* draw_list,const char* label);
+CIMGUI_API void igDebugNodeDrawCmdShowMeshAndBoundingBox(ImDrawList* out_draw_list,const ImDrawList* draw_list,const ImDrawCmd* draw_cmd,bool show_mesh,bool show_aabb);
+CIMGUI_API void igDebugNodeFont(ImFont* font);
+CIMGUI_API void igDebugNodeFontGlyphesForSrcMask(ImFont* font,ImFontBaked* baked,int src_mask);
+CIMGUI_API void igDebugNodeFontGlyph(ImFont* font,const ImFontGlyph* glyph);
+CIMGUI_API void igDebugNodeTexture(ImTextureData* tex,int int_id,const ImFontAtlasRect* highlight_rect);
+CIMGUI_API void igDebugNodeStorage(ImGuiStorage* storage,const char* label);
+CIMGUI_API void igDebugNodeTabBar(ImGuiTabBar* tab_bar,const char* label);
+CIMGUI_API void igDebugNodeTable(ImGuiTable* table);
+CIMGUI_API void igDebugNodeTableSettings(ImGuiTableSettings* settings);
+CIMGUI_API void igDebugNodeInputTextState(ImGuiInputTextState* state);
+CIMGUI_API void igDebugNodeTypingSelectState(ImGuiTypingSelectState* state);
+CIMGUI_API void igDebugNodeMultiSelectState(ImGuiMultiSelectState* state);
+CIMGUI_API void igDebugNodeWindow(ImGuiWindow* window,const char* label);
+CIMGUI_API void igDebugNodeWindowSettings(ImGuiWindowSettings* settings);
+CIMGUI_API void igDebugNodeWindowsList(ImVector_ImGuiWindowPtr* windows,const char* label);
+CIMGUI_API void igDebugNodeWindowsListByBeginStackParent(ImGuiWindow** windows,int windows_size,ImGuiWindow* parent_in_begin_stack);
+CIMGUI_API void igDebugNodeViewport(ImGuiViewportP* viewport);
+CIMGUI_API void igDebugNodePlatformMonitor(ImGuiPlatformMonitor* monitor,const char* label,int idx);
+CIMGUI_API void igDebugRenderKeyboardPreview(ImDrawList* draw_list);
+CIMGUI_API void igDebugRenderViewportThumbnail(ImDrawList* draw_list,ImGuiViewportP* viewport,const ImRect bb);
+CIMGUI_API ImFontLoader* ImFontLoader_ImFontLoader(void);
+CIMGUI_API void ImFontLoader_destroy(ImFontLoader* self);
+CIMGUI_API const ImFontLoader* igImFontAtlasGetFontLoaderForStbTruetype(void);
+CIMGUI_API int igImFontAtlasRectId_GetIndex(ImFontAtlasRectId id);
+CIMGUI_API unsigned int igImFontAtlasRectId_GetGeneration(ImFontAtlasRectId id);
+CIMGUI_API ImFontAtlasRectId igImFontAtlasRectId_Make(int index_idx,int gen_idx);
+CIMGUI_API ImFontAtlasBuilder* ImFontAtlasBuilder_ImFontAtlasBuilder(void);
+CIMGUI_API void ImFontAtlasBuilder_destroy(ImFontAtlasBuilder* self);
+CIMGUI_API void igImFontAtlasBuildInit(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildDestroy(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildMain(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildSetupFontLoader(ImFontAtlas* atlas,const ImFontLoader* font_loader);
+CIMGUI_API void igImFontAtlasBuildUpdatePointers(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildRenderBitmapFromString(ImFontAtlas* atlas,int x,int y,int w,int h,const char* in_str,char in_marker_char);
+CIMGUI_API void igImFontAtlasBuildClear(ImFontAtlas* atlas);
+CIMGUI_API ImTextureData* igImFontAtlasTextureAdd(ImFontAtlas* atlas,int w,int h);
+CIMGUI_API void igImFontAtlasTextureMakeSpace(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasTextureRepack(ImFontAtlas* atlas,int w,int h);
+CIMGUI_API void igImFontAtlasTextureGrow(ImFontAtlas* atlas,int old_w,int old_h);
+CIMGUI_API void igImFontAtlasTextureCompact(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasTextureGetSizeEstimate(ImVec2i* pOut,ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildSetupFontSpecialGlyphs(ImFontAtlas* atlas,ImFont* font,ImFontConfig* src);
+CIMGUI_API void igImFontAtlasBuildLegacyPreloadAllGlyphRanges(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasBuildGetOversampleFactors(ImFontConfig* src,ImFontBaked* baked,int* out_oversample_h,int* out_oversample_v);
+CIMGUI_API void igImFontAtlasBuildDiscardBakes(ImFontAtlas* atlas,int unused_frames);
+CIMGUI_API bool igImFontAtlasFontSourceInit(ImFontAtlas* atlas,ImFontConfig* src);
+CIMGUI_API void igImFontAtlasFontSourceAddToFont(ImFontAtlas* atlas,ImFont* font,ImFontConfig* src);
+CIMGUI_API void igImFontAtlasFontDestroySourceData(ImFontAtlas* atlas,ImFontConfig* src);
+CIMGUI_API bool igImFontAtlasFontInitOutput(ImFontAtlas* atlas,ImFont* font);
+CIMGUI_API void igImFontAtlasFontDestroyOutput(ImFontAtlas* atlas,ImFont* font);
+CIMGUI_API void igImFontAtlasFontDiscardBakes(ImFontAtlas* atlas,ImFont* font,int unused_frames);
+CIMGUI_API ImGuiID igImFontAtlasBakedGetId(ImGuiID font_id,float baked_size,float rasterizer_density);
+CIMGUI_API ImFontBaked* igImFontAtlasBakedGetOrAdd(ImFontAtlas* atlas,ImFont* font,float font_size,float font_rasterizer_density);
+CIMGUI_API ImFontBaked* igImFontAtlasBakedGetClosestMatch(ImFontAtlas* atlas,ImFont* font,float font_size,float font_rasterizer_density);
+CIMGUI_API ImFontBaked* igImFontAtlasBakedAdd(ImFontAtlas* atlas,ImFont* font,float font_size,float font_rasterizer_density,ImGuiID baked_id);
+CIMGUI_API void igImFontAtlasBakedDiscard(ImFontAtlas* atlas,ImFont* font,ImFontBaked* baked);
+CIMGUI_API ImFontGlyph* igImFontAtlasBakedAddFontGlyph(ImFontAtlas* atlas,ImFontBaked* baked,ImFontConfig* src,const ImFontGlyph* in_glyph);
+CIMGUI_API void igImFontAtlasBakedAddFontGlyphAdvancedX(ImFontAtlas* atlas,ImFontBaked* baked,ImFontConfig* src,ImWchar codepoint,float advance_x);
+CIMGUI_API void igImFontAtlasBakedDiscardFontGlyph(ImFontAtlas* atlas,ImFont* font,ImFontBaked* baked,ImFontGlyph* glyph);
+CIMGUI_API void igImFontAtlasBakedSetFontGlyphBitmap(ImFontAtlas* atlas,ImFontBaked* baked,ImFontConfig* src,ImFontGlyph* glyph,ImTextureRect* r,const unsigned char* src_pixels,ImTextureFormat src_fmt,int src_pitch);
+CIMGUI_API void igImFontAtlasPackInit(ImFontAtlas* atlas);
+CIMGUI_API ImFontAtlasRectId igImFontAtlasPackAddRect(ImFontAtlas* atlas,int w,int h,ImFontAtlasRectEntry* overwrite_entry);
+CIMGUI_API ImTextureRect* igImFontAtlasPackGetRect(ImFontAtlas* atlas,ImFontAtlasRectId id);
+CIMGUI_API ImTextureRect* igImFontAtlasPackGetRectSafe(ImFontAtlas* atlas,ImFontAtlasRectId id);
+CIMGUI_API void igImFontAtlasPackDiscardRect(ImFontAtlas* atlas,ImFontAtlasRectId id);
+CIMGUI_API void igImFontAtlasUpdateNewFrame(ImFontAtlas* atlas,int frame_count,bool renderer_has_textures);
+CIMGUI_API void igImFontAtlasAddDrawListSharedData(ImFontAtlas* atlas,ImDrawListSharedData* data);
+CIMGUI_API void igImFontAtlasRemoveDrawListSharedData(ImFontAtlas* atlas,ImDrawListSharedData* data);
+CIMGUI_API void igImFontAtlasUpdateDrawListsTextures(ImFontAtlas* atlas,ImTextureRef old_tex,ImTextureRef new_tex);
+CIMGUI_API void igImFontAtlasUpdateDrawListsSharedData(ImFontAtlas* atlas);
+CIMGUI_API void igImFontAtlasTextureBlockConvert(const unsigned char* src_pixels,ImTextureFormat src_fmt,int src_pitch,unsigned char* dst_pixels,ImTextureFormat dst_fmt,int dst_pitch,int w,int h);
+CIMGUI_API void igImFontAtlasTextureBlockPostProcess(ImFontAtlasPostProcessData* data);
+CIMGUI_API void igImFontAtlasTextureBlockPostProcessMultiply(ImFontAtlasPostProcessData* data,float multiply_factor);
+CIMGUI_API void igImFontAtlasTextureBlockFill(ImTextureData* dst_tex,int dst_x,int dst_y,int w,int h,ImU32 col);
+CIMGUI_API void igImFontAtlasTextureBlockCopy(ImTextureData* src_tex,int src_x,int src_y,ImTextureData* dst_tex,int dst_x,int dst_y,int w,int h);
+CIMGUI_API void igImFontAtlasTextureBlockQueueUpload(ImFontAtlas* atlas,ImTextureData* tex,int x,int y,int w,int h);
+CIMGUI_API int igImTextureDataGetFormatBytesPerPixel(ImTextureFormat format);
+CIMGUI_API const char* igImTextureDataGetStatusName(ImTextureStatus status);
+CIMGUI_API const char* igImTextureDataGetFormatName(ImTextureFormat format);
+CIMGUI_API void igImFontAtlasDebugLogTextureRequests(ImFontAtlas* atlas);
+CIMGUI_API bool igImFontAtlasGetMouseCursorTexData(ImFontAtlas* atlas,ImGuiMouseCursor cursor_type,ImVec2* out_offset,ImVec2* out_size,ImVec2 out_uv_border[2],ImVec2 out_uv_fill[2]);
+CIMGUI_API void ImGuiTextBuffer_appendf(ImGuiTextBuffer* self,const char* fmt,...);
 
 #endif

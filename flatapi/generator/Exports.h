@@ -36,13 +36,18 @@ struct ExportSet {
 // records) and appends the flat additions.
 ExportSet buildPublicExports(Model& model);
 
+// The exports of the GUI internal header (namespace functions, the free Im functions and
+// the members of its records, in header order) with the public members held back for it.
+ExportSet buildInternalExports(Model& model);
+
 // The plotting exports: public header, then internal header, with the getter forms.
 ExportSet buildPlotExports(Model& model);
 
-// Output files: the GUI set's into dir, the plotting set's into dir/implot.
+// Output files: the GUI sets' into dir, the plotting set's into dir/implot.
 std::vector<std::string> outputFiles();
 
 // Writes every generated file into dir. Throws std::runtime_error on a write failure.
-void writeOutputs(const Model& model, const ExportSet& gui, const ExportSet& plot, const std::string& dir);
+void writeOutputs(const Model& model, const ExportSet& gui, const ExportSet& internal, const ExportSet& plot,
+                  const std::string& dir);
 
 } // namespace flatgen

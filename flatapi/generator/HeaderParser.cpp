@@ -213,6 +213,28 @@ private:
         return true;
     }
 
+    // The written types of the unnamed parameters of a declared function pointer
+    // "R (*name)(A, B)", taken from the tokens after the name; empty when not found.
+    std::vector<std::string> unnamedParamTexts(CXCursor decl, const TypeNode& fn) {
+        std::vector<Token> t = tokens(decl);
+        size_t i = nameToken(t, str(clang_getCursorSpelling(decl)));
+        while (i < t.size() && t[i].text != "(") i++;
+        if (i == t.size()) return {};
+        std::vector<std::string> texts;
+        size_t from = ++i;
+        for (int depth = 0; i < t.size(); i++) {
+            if (t[i].text == "(") depth++;
+            else if (t[i].text == ")" && depth-- == 0) break;
+            else if (t[i].text == "," && depth == 0) texts.push_back(joinTokens(t, from, i)), from = i + 1;
+        }
+        if (i == t.size()) return {};
+        if (i > from) texts.push_back(joinTokens(t, from, i));
+        if (texts.size() != fn.fnParamNames.size()) return {};
+        for (size_t k = 0; k < texts.size(); k++)
+            if (!fn.fnParamNames[k].empty()) texts[k].clear();
+        return texts;
+    }
+
     TypeNode templateFromSpelling(const std::string& spelling, bool isConst) {
         TypeNode n;
         n.kind = TypeNode::Template;
@@ -264,6 +286,7 @@ private:
                     n.sub.push_back(convert(clang_getArgType(pc, i), pd, {}));
                     n.fnParamNames.push_back(clang_Cursor_isNull(pd) ? "" : str(clang_getCursorSpelling(pd)));
                 }
+                if (written.kind == CXType_FunctionProto && !clang_Cursor_isNull(decl)) n.fnParamTexts = unnamedParamTexts(decl, n);
                 return n;
             }
             n.kind = TypeNode::Pointer;

@@ -19,6 +19,7 @@ struct TypeNode {
     bool isRecord = false;                 // Leaf: a struct, class or union (value record)
     std::vector<TypeNode> sub;             // Pointer/Ref/Array: [pointee]; FnPtr: [result, params...]; Template: arguments
     std::vector<std::string> fnParamNames; // FnPtr: parameter names as written (may be empty)
+    std::vector<std::string> fnParamTexts; // FnPtr: types of unnamed parameters as written ("void const*"), else empty
     std::string argText;                   // Template argument that is no type (a number or expression), as written
 };
 

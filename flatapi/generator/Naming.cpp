@@ -39,7 +39,8 @@ std::string joinParams(const TypeNode& fn) {
     for (size_t i = 1; i < fn.sub.size(); i++) {
         if (i > 1) s += ",";
         const std::string& n = i - 1 < fn.fnParamNames.size() ? fn.fnParamNames[i - 1] : std::string();
-        s += n.empty() ? cTypeText(fn.sub[i]) : cDecl(fn.sub[i], n);
+        const std::string& w = i - 1 < fn.fnParamTexts.size() ? fn.fnParamTexts[i - 1] : std::string();
+        s += !n.empty() ? cDecl(fn.sub[i], n) : !w.empty() ? w : cTypeText(fn.sub[i]);
     }
     return s;
 }

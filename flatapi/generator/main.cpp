@@ -40,17 +40,18 @@ int main(int argc, char** argv) {
         po.resourceDir = opt["--resource-dir"];
         flatgen::Model model = flatgen::parseHeaders(po);
         flatgen::ExportSet gui = flatgen::buildPublicExports(model);
+        flatgen::ExportSet internal = flatgen::buildInternalExports(model);
         flatgen::ExportSet plot = flatgen::buildPlotExports(model);
 
         fs::create_directories(out);
         staging = out.parent_path() / (out.filename().string() + ".staging-" + std::to_string(getpid()));
         fs::remove_all(staging);
         fs::create_directories(staging / "implot");
-        flatgen::writeOutputs(model, gui, plot, staging.string());
+        flatgen::writeOutputs(model, gui, internal, plot, staging.string());
         fs::create_directories(out / "implot");
         for (const std::string& name : flatgen::outputFiles()) fs::rename(staging / name, out / name);
         fs::remove_all(staging);
-        std::printf("flatapi_generator: %zu exports written to %s\n", gui.exports.size() + plot.exports.size(),
+        std::printf("flatapi_generator: %zu exports written to %s\n", gui.exports.size() + internal.exports.size() + plot.exports.size(),
                     out.string().c_str());
         return 0;
     } catch (const std::exception& e) {

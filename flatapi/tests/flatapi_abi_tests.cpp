@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "imgui.h"
+#include "imgui_internal.h"
 #include "cimgui.h"
 #include "cimplot.h"
 
@@ -208,6 +209,56 @@ FN(ImPlot_GetPlotLimits);
 FN(ImPlot_PlotLineG);
 FN(ImPlot_PlotShadedG);
 
+// GUI internal half
+FN(igGetCurrentContext);
+FN(igSetCurrentContext);
+FN(igGetIO_ContextPtr);
+FN(igGetPlatformIO_ContextPtr);
+FN(igGetKeyData_Key);
+FN(igGetKeyData_ContextPtr);
+FN(igCalcItemSize);
+FN(igGetItemRectSize);
+FN(igTextAligned);
+FN(igTextAlignedV);
+FN(igImMin);
+FN(igImMax);
+FN(igImClamp);
+FN(igImLerp_Vec2Float);
+FN(igImLerp_Vec2Vec2);
+FN(igImLerp_Vec4);
+FN(igImTrunc_Float);
+FN(igImTrunc_Vec2);
+FN(igImFloor_Float);
+FN(igImFloor_Vec2);
+FN(igImRotate);
+FN(igImMul);
+FN(igImFormatString);
+FN(igImFormatStringV);
+FN(igImFormatStringToTempBuffer);
+FN(igImFormatStringToTempBufferV);
+FN(ImRect_ImRect_Float);
+FN(ImRect_destroy);
+FN(ImRect_GetCenter);
+FN(ImRect_GetSize);
+FN(ImRect_ToVec4);
+FN(ImRect_AsVec4);
+FN(ImVec1_ImVec1_Float);
+FN(ImVec1_destroy);
+FN(ImVec2ih_ImVec2ih_short);
+FN(ImVec2ih_destroy);
+FN(ImGuiDockNode_ImGuiDockNode);
+FN(ImGuiDockNode_destroy);
+FN(ImGuiTabBar_ImGuiTabBar);
+FN(ImGuiTabBar_destroy);
+FN(ImGuiStyleMod_ImGuiStyleMod_Float);
+FN(ImGuiStyleMod_destroy);
+FN(ImGuiListClipperRange_FromIndices);
+FN(ImGuiTextBuffer_ImGuiTextBuffer);
+FN(ImGuiTextBuffer_destroy);
+FN(ImGuiTextBuffer_c_str);
+FN(ImGuiTextBuffer_appendf);
+FN(ImGuiTextBuffer_appendfv);
+
 // ---- frame helpers -----------------------------------------------------------------
 
 static std::string g_clipboard;
@@ -250,6 +301,48 @@ static bool CallTreeNodeV(const char* id, const char* fmt, ...) {
     bool r = p_igTreeNodeV_Str(id, fmt, args);
     va_end(args);
     return r;
+}
+
+static int CallFormatStringV(char* buf, size_t size, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    int r = p_igImFormatStringV(buf, size, fmt, args);
+    va_end(args);
+    return r;
+}
+
+static void CallFormatStringToTempBufferV(const char** b, const char** e, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    p_igImFormatStringToTempBufferV(b, e, fmt, args);
+    va_end(args);
+}
+
+static void CallAppendfv(ImGuiTextBuffer* buf, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    p_ImGuiTextBuffer_appendfv(buf, fmt, args);
+    va_end(args);
+}
+
+static void CallTextAlignedV(float align_x, float size_x, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    p_igTextAlignedV(align_x, size_x, fmt, args);
+    va_end(args);
+}
+
+// The names in the export table of the loaded library.
+static std::vector<std::string> ExportedNames() {
+    BYTE* base = reinterpret_cast<BYTE*>(g_dll);
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS64*>(base + dos->e_lfanew);
+    IMAGE_DATA_DIRECTORY dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    auto* exp = reinterpret_cast<IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+    auto* names = reinterpret_cast<DWORD*>(base + exp->AddressOfNames);
+    std::vector<std::string> out;
+    for (DWORD i = 0; i < exp->NumberOfNames; i++) out.push_back(reinterpret_cast<char*>(base + names[i]));
+    return out;
 }
 
 // ---- tests -----------------------------------------------------------------------------
@@ -648,6 +741,194 @@ static void TestPlotGetters() {
     p_igDestroyContext(ctx);
 }
 
+static void TestInternalContextRecords() {
+    ImGuiContext* a = StartContext();
+    ImGuiContext* b = p_igCreateContext(nullptr); // leaves a current
+    CHECK(p_igGetCurrentContext() == a);
+    CHECK(p_igGetIO_ContextPtr(a) == p_igGetIO_Nil());
+    CHECK(p_igGetPlatformIO_ContextPtr(a) == p_igGetPlatformIO_Nil());
+    ImGuiIO* ioB = p_igGetIO_ContextPtr(b);
+    ImGuiPlatformIO* pioB = p_igGetPlatformIO_ContextPtr(b);
+    CHECK(ioB != p_igGetIO_Nil() && pioB != p_igGetPlatformIO_Nil());
+    CHECK(p_igGetCurrentContext() == a);
+    CHECK(p_igGetKeyData_Key(ImGuiKey_A) == p_igGetKeyData_ContextPtr(a, ImGuiKey_A));
+    p_igSetCurrentContext(b);
+    CHECK(ioB == p_igGetIO_Nil() && pioB == p_igGetPlatformIO_Nil());
+    CHECK(p_igGetKeyData_Key(ImGuiKey_A) == p_igGetKeyData_ContextPtr(b, ImGuiKey_A));
+    p_igSetCurrentContext(a);
+    p_igDestroyContext(b);
+    p_igSetCurrentContext(a);
+    p_igDestroyContext(a);
+}
+
+static void TestInternalNullContext() {
+    // The library's own check of the context is the only one.
+    g_asserts.clear();
+    p_igGetIO_ContextPtr(nullptr);
+    p_igGetPlatformIO_ContextPtr(nullptr);
+    CHECK(g_asserts.size() == 2);
+    for (const AssertRecord& a : g_asserts) CHECK(a.expr.compare(0, 7, "ctx != ") == 0);
+}
+
+static void TestInternalResultPointers() {
+    // Each export writes exactly its record at the result pointer, nothing after it.
+    static ImRect* rect;
+    rect = p_ImRect_ImRect_Float(0.0f, 0.0f, 4.0f, 2.0f);
+    const struct { const char* name; void (*call)(void* out); size_t bytes; float expected[4]; } cases[] = {
+        {"igImMin", [](void* o) { p_igImMin((ImVec2*)o, ImVec2(1, 5), ImVec2(3, 2)); }, 8, {1, 2}},
+        {"igImMax", [](void* o) { p_igImMax((ImVec2*)o, ImVec2(1, 5), ImVec2(3, 2)); }, 8, {3, 5}},
+        {"igImClamp", [](void* o) { p_igImClamp((ImVec2*)o, ImVec2(5, -1), ImVec2(0, 0), ImVec2(2, 2)); }, 8, {2, 0}},
+        {"igImLerp_Vec2Float", [](void* o) { p_igImLerp_Vec2Float((ImVec2*)o, ImVec2(0, 0), ImVec2(10, 20), 0.5f); }, 8, {5, 10}},
+        {"igImLerp_Vec2Vec2", [](void* o) { p_igImLerp_Vec2Vec2((ImVec2*)o, ImVec2(0, 0), ImVec2(10, 20), ImVec2(0.5f, 0.25f)); }, 8, {5, 5}},
+        {"igImLerp_Vec4", [](void* o) { p_igImLerp_Vec4((ImVec4*)o, ImVec4(0, 0, 0, 0), ImVec4(4, 8, 12, 16), 0.25f); }, 16, {1, 2, 3, 4}},
+        {"igImTrunc_Vec2", [](void* o) { p_igImTrunc_Vec2((ImVec2*)o, ImVec2(1.7f, -1.7f)); }, 8, {1, -1}},
+        {"igImFloor_Vec2", [](void* o) { p_igImFloor_Vec2((ImVec2*)o, ImVec2(1.7f, -1.7f)); }, 8, {1, -2}},
+        {"igImRotate", [](void* o) { p_igImRotate((ImVec2*)o, ImVec2(1, 0), 0.0f, 1.0f); }, 8, {0, 1}},
+        {"igImMul", [](void* o) { p_igImMul((ImVec2*)o, ImVec2(2, 3), ImVec2(4, 5)); }, 8, {8, 15}},
+        {"ImRect_GetCenter", [](void* o) { p_ImRect_GetCenter((ImVec2*)o, rect); }, 8, {2, 1}},
+        {"ImRect_GetSize", [](void* o) { p_ImRect_GetSize((ImVec2*)o, rect); }, 8, {4, 2}},
+        {"ImRect_ToVec4", [](void* o) { p_ImRect_ToVec4((ImVec4*)o, rect); }, 16, {0, 0, 4, 2}},
+    };
+    for (const auto& c : cases) {
+        unsigned char buf[32];
+        memset(buf, 0xCD, sizeof buf);
+        c.call(buf);
+        float got[4] = {};
+        memcpy(got, buf, c.bytes);
+        bool ok = memcmp(got, c.expected, c.bytes) == 0;
+        for (size_t i = c.bytes; i < sizeof buf; i++) ok = ok && buf[i] == 0xCD;
+        if (!ok) fprintf(stderr, "%s: (%g, %g, %g, %g)\n", c.name, got[0], got[1], got[2], got[3]);
+        CHECK(ok);
+    }
+    CHECK((const void*)p_ImRect_AsVec4(rect) == (const void*)rect);
+    p_ImRect_destroy(rect);
+
+    // The _Vec2 forms give per component what the _Float forms give.
+    for (float v : {2.5f, -2.5f, 0.75f, -0.25f}) {
+        ImVec2 t, f;
+        p_igImTrunc_Vec2(&t, ImVec2(v, -v));
+        p_igImFloor_Vec2(&f, ImVec2(v, -v));
+        CHECK(t.x == p_igImTrunc_Float(v) && t.y == p_igImTrunc_Float(-v));
+        CHECK(f.x == p_igImFloor_Float(v) && f.y == p_igImFloor_Float(-v));
+    }
+
+    // A static function without object: one 12-byte range record.
+    unsigned char buf[32];
+    memset(buf, 0xCD, sizeof buf);
+    p_ImGuiListClipperRange_FromIndices((ImGuiListClipperRange*)buf, 3, 7);
+    ImGuiListClipperRange range;
+    memcpy(&range, buf, sizeof range);
+    static_assert(sizeof(ImGuiListClipperRange) == 12, "range record");
+    CHECK(range.Min == 3 && range.Max == 7 && !range.PosToIndexConvert);
+    for (size_t i = 12; i < sizeof buf; i++) CHECK(buf[i] == 0xCD);
+
+    // In a frame: the item size with a default height.
+    ImGuiContext* ctx = StartContext();
+    BeginTestWindow();
+    memset(buf, 0xCD, sizeof buf);
+    p_igCalcItemSize((ImVec2*)buf, ImVec2(100, 0), 50.0f, 20.0f);
+    ImVec2 size;
+    memcpy(&size, buf, 8);
+    CHECK(size.x == 100.0f && size.y == 20.0f);
+    for (size_t i = 8; i < sizeof buf; i++) CHECK(buf[i] == 0xCD);
+    EndTestWindow();
+    p_igDestroyContext(ctx);
+}
+
+static void TestInternalConstructors() {
+    p_igSetAllocatorFunctions(CountingAlloc, CountingFree, nullptr);
+    const struct { const char* name; void* (*make)(); void (*destroy)(void*); size_t size; } cases[] = {
+        {"ImRect(1,2,3,4)", [] { return (void*)p_ImRect_ImRect_Float(1, 2, 3, 4); }, [](void* p) { p_ImRect_destroy((ImRect*)p); }, sizeof(ImRect)},
+        {"ImVec1(2)", [] { return (void*)p_ImVec1_ImVec1_Float(2); }, [](void* p) { p_ImVec1_destroy((ImVec1*)p); }, sizeof(ImVec1)},
+        {"ImVec2ih(3,-4)", [] { return (void*)p_ImVec2ih_ImVec2ih_short(3, -4); }, [](void* p) { p_ImVec2ih_destroy((ImVec2ih*)p); }, sizeof(ImVec2ih)},
+        {"ImGuiDockNode(42)", [] { return (void*)p_ImGuiDockNode_ImGuiDockNode(42); }, [](void* p) { p_ImGuiDockNode_destroy((ImGuiDockNode*)p); }, sizeof(ImGuiDockNode)},
+        {"ImGuiTabBar", [] { return (void*)p_ImGuiTabBar_ImGuiTabBar(); }, [](void* p) { p_ImGuiTabBar_destroy((ImGuiTabBar*)p); }, sizeof(ImGuiTabBar)},
+        {"ImGuiStyleMod(1, 0.5)", [] { return (void*)p_ImGuiStyleMod_ImGuiStyleMod_Float(ImGuiStyleVar_Alpha, 0.5f); }, [](void* p) { p_ImGuiStyleMod_destroy((ImGuiStyleMod*)p); }, sizeof(ImGuiStyleMod)},
+    };
+    for (const auto& c : cases) {
+        g_alloc = AllocStats();
+        void* obj = c.make();
+        bool ok = obj && g_alloc.allocs == 1 && g_alloc.lastAlloc == obj && g_alloc.lastSize == c.size;
+        if (!ok) fprintf(stderr, "%s: %d allocations, last of %zu bytes\n", c.name, g_alloc.allocs, g_alloc.lastSize);
+        CHECK(ok);
+        c.destroy(obj);
+        CHECK(g_alloc.lastFree == obj && g_alloc.frees == g_alloc.allocs);
+        g_alloc = AllocStats();
+        g_alloc.fail = true;
+        CHECK(c.make() == nullptr);
+        g_alloc.fail = false;
+    }
+    ImRect* r = p_ImRect_ImRect_Float(1, 2, 3, 4);
+    CHECK(r->Min.x == 1 && r->Min.y == 2 && r->Max.x == 3 && r->Max.y == 4);
+    p_ImRect_destroy(r);
+    ImVec2ih* ih = p_ImVec2ih_ImVec2ih_short(3, -4);
+    CHECK(ih->x == 3 && ih->y == -4);
+    p_ImVec2ih_destroy(ih);
+    ImGuiDockNode* node = p_ImGuiDockNode_ImGuiDockNode(42);
+    CHECK(node->ID == 42);
+    p_ImGuiDockNode_destroy(node);
+
+    // Every destructor of the table, given null, does nothing.
+    int destructors = 0;
+    g_alloc = AllocStats();
+    for (const std::string& name : ExportedNames()) {
+        if (name.size() < 8 || name.compare(name.size() - 8, 8, "_destroy") != 0) continue;
+        auto destroy = reinterpret_cast<void (*)(void*)>(reinterpret_cast<void*>(GetProcAddress(g_dll, name.c_str())));
+        destroy(nullptr);
+        destructors++;
+    }
+    CHECK(destructors == 109);
+    CHECK(g_alloc.frees == 0 && g_alloc.allocs == 0);
+}
+
+static void TestInternalVariadic() {
+    char b1[64], b2[64];
+    memset(b1, 0, sizeof b1);
+    memset(b2, 0, sizeof b2);
+    int r1 = p_igImFormatString(b1, sizeof b1, "%d-%s-%.1f", 42, "x", 0.5);
+    int r2 = CallFormatStringV(b2, sizeof b2, "%d-%s-%.1f", 42, "x", 0.5);
+    CHECK(r1 == 8 && r2 == 8 && strcmp(b1, "42-x-0.5") == 0 && strcmp(b2, b1) == 0);
+    // A short buffer: the same truncated text from both forms.
+    r1 = p_igImFormatString(b1, 4, "%s", "abcdef");
+    r2 = CallFormatStringV(b2, 4, "%s", "abcdef");
+    CHECK(r1 == r2 && strcmp(b1, b2) == 0 && strcmp(b1, "abc") == 0);
+
+    ImGuiTextBuffer* t1 = p_ImGuiTextBuffer_ImGuiTextBuffer();
+    ImGuiTextBuffer* t2 = p_ImGuiTextBuffer_ImGuiTextBuffer();
+    p_ImGuiTextBuffer_appendf(t1, "%d:%s;", 7, "seven");
+    p_ImGuiTextBuffer_appendf(t1, "%c", 'z');
+    CallAppendfv(t2, "%d:%s;", 7, "seven");
+    CallAppendfv(t2, "%c", 'z');
+    CHECK(strcmp(p_ImGuiTextBuffer_c_str(t1), "7:seven;z") == 0);
+    CHECK(strcmp(p_ImGuiTextBuffer_c_str(t1), p_ImGuiTextBuffer_c_str(t2)) == 0);
+    p_ImGuiTextBuffer_destroy(t1);
+    p_ImGuiTextBuffer_destroy(t2);
+
+    ImGuiContext* ctx = StartContext();
+    const char *s1 = nullptr, *e1 = nullptr, *s2 = nullptr, *e2 = nullptr;
+    p_igImFormatStringToTempBuffer(&s1, &e1, "%s=%d", "n", 5);
+    std::string text1(s1, e1);
+    CallFormatStringToTempBufferV(&s2, &e2, "%s=%d", "n", 5);
+    std::string text2(s2, e2);
+    CHECK(text1 == "n=5" && text2 == text1);
+
+    // Aligned text: both forms lay out the same item and draw the same number of vertices.
+    BeginTestWindow();
+    ImDrawList* dl = p_igGetWindowDrawList();
+    ImVec2 size1, size2;
+    int v0 = dl->VtxBuffer.Size;
+    p_igTextAligned(0.5f, 200.0f, "%d apples", 12);
+    p_igGetItemRectSize(&size1);
+    int v1 = dl->VtxBuffer.Size;
+    CallTextAlignedV(0.5f, 200.0f, "%d apples", 12);
+    p_igGetItemRectSize(&size2);
+    int v2 = dl->VtxBuffer.Size;
+    CHECK(v1 > v0 && v2 - v1 == v1 - v0);
+    CHECK(size1.x > 0.0f && size1.x == size2.x && size1.y == size2.y);
+    EndTestWindow();
+    p_igDestroyContext(ctx);
+}
+
 int main() {
     _set_error_mode(_OUT_TO_STDERR);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
@@ -679,6 +960,11 @@ int main() {
         {"plot contexts", TestPlotContexts, false},
         {"plot axis by value", TestPlotAxisByValue, false},
         {"plot getters", TestPlotGetters, false},
+        {"internal context records", TestInternalContextRecords, false},
+        {"internal null context", TestInternalNullContext, true},
+        {"internal result pointers", TestInternalResultPointers, false},
+        {"internal constructors", TestInternalConstructors, false},
+        {"internal variadic", TestInternalVariadic, false},
     };
     for (const auto& t : tests) {
         g_asserts.clear();

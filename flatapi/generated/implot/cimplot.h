@@ -403,11 +403,6 @@ struct ImGuiTextBuffer
 {
     ImVector_char Buf;
 };
-struct ImRect
-{
-    ImVec2 Min;
-    ImVec2 Max;
-};
 struct ImPlotPoint
 {
     double x;

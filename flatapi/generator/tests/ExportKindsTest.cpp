@@ -70,10 +70,15 @@ void expectSetMatchesList(const ExportSet& set, const std::string& path) {
 TEST(ExportKinds, MatchTheNameLists) {
     Model model = parseAll();
     ExportSet gui = buildPublicExports(model);
+    ExportSet internal = buildInternalExports(model);
     ExportSet plot = buildPlotExports(model);
     {
         SCOPED_TRACE("GUI public");
         expectSetMatchesList(gui, FLATGEN_EXPORT_LIST);
+    }
+    {
+        SCOPED_TRACE("GUI internal");
+        expectSetMatchesList(internal, FLATGEN_INTERNAL_EXPORT_LIST);
     }
     {
         SCOPED_TRACE("plotting");

@@ -106,6 +106,15 @@ TEST(CText, ReferencesAndArraysAndCallbacks) {
     EXPECT_EQ(cDecl(getter, "getter"), "const char*(*getter)(void* user_data,int idx)");
     EXPECT_EQ(cTypeText(ptr(tmpl("ImVector", ptr(leaf("ImFont"))))), "ImVector_ImFontPtr*");
     EXPECT_EQ(cTypeText(ptr(tmpl("ImVector", leaf("unsigned char")))), "ImVector_unsigned_char*");
+    // Unnamed callback parameters keep the header's spelling; named ones are declared.
+    TypeNode compare = fn(leaf("int"), {{ptr(leaf("void", true)), ""}, {ptr(leaf("void", true)), ""}});
+    compare.fnParamTexts = {"void const*", "void const*"};
+    EXPECT_EQ(cDecl(compare, "compare_func"), "int(*compare_func)(void const*,void const*)");
+    TypeNode mixed = fn(leaf("void"), {{ptr(leaf("void")), "data"}, {leaf("int"), ""}});
+    mixed.fnParamTexts = {"", "int"};
+    EXPECT_EQ(cTypeText(mixed), "void(*)(void* data,int)");
+    TypeNode unwritten = fn(leaf("int"), {{ptr(leaf("void", true)), ""}});
+    EXPECT_EQ(cTypeText(unwritten), "int(*)(const void*)");
 }
 
 TEST(Suffixes, TellOverloadsApartPositionByPosition) {
