@@ -4,12 +4,19 @@
 set(IMGUI_TAG  v1.92.3-docking)
 set(IMPLOT_TAG v0.17)
 
+# The project's state folder, as tools/setup fills it: the dependency cache, the
+# project's Free Pascal, the Wine prefix template.
+if(DEFINED ENV{FLATBRIDGE_STATE_DIR})
+  set(FLATBRIDGE_STATE_DIR "$ENV{FLATBRIDGE_STATE_DIR}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(FLATBRIDGE_STATE_DIR "$ENV{XDG_CACHE_HOME}/flatbridge")
+else()
+  set(FLATBRIDGE_STATE_DIR "$ENV{HOME}/.cache/flatbridge")
+endif()
 if(DEFINED ENV{FLATBRIDGE_DEPS_DIR})
   set(_deps_default "$ENV{FLATBRIDGE_DEPS_DIR}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_deps_default "$ENV{XDG_CACHE_HOME}/flatbridge/deps")
 else()
-  set(_deps_default "$ENV{HOME}/.cache/flatbridge/deps")
+  set(_deps_default "${FLATBRIDGE_STATE_DIR}/deps")
 endif()
 set(FLATBRIDGE_DEPS_DIR "${_deps_default}" CACHE PATH "Source cache holding imgui-${IMGUI_TAG}/ and implot-${IMPLOT_TAG}/")
 option(FLATBRIDGE_DOWNLOAD_DEPS "Download the pinned tags when the cache lacks them" OFF)

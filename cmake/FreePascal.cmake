@@ -1,13 +1,6 @@
 # Object Pascal programs for win64, compiled by the project's patched Free Pascal
 # (tools/setup-fpc-win64) in Delphi mode.
-if(DEFINED ENV{FLATBRIDGE_STATE_DIR})
-  set(_fpc_state "$ENV{FLATBRIDGE_STATE_DIR}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_fpc_state "$ENV{XDG_CACHE_HOME}/flatbridge")
-else()
-  set(_fpc_state "$ENV{HOME}/.cache/flatbridge")
-endif()
-find_program(FPC_WIN64 fpc-win64 HINTS "${_fpc_state}/fpc-win64/bin" NO_DEFAULT_PATH)
+find_program(FPC_WIN64 fpc-win64 HINTS "${FLATBRIDGE_STATE_DIR}/fpc-win64/bin" NO_DEFAULT_PATH)
 if(NOT FPC_WIN64)
   message(FATAL_ERROR "The project's Free Pascal for win64 is missing; run tools/setup")
 endif()
