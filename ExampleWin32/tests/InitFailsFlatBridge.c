@@ -1,0 +1,68 @@
+/* A stand-in FlatBridge.dll for the threaded demo whose Direct3D 11 runner fails its
+   Init step: it reports the owner window it was given and answers HostLoopStep_Finished.
+   Nothing of the GUI may be reached after that. */
+#include <windows.h>
+#include <stdbool.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#define EXPORT __attribute__((dllexport))
+
+typedef struct HostLoopData {
+    int Step;
+    const wchar_t* ClassName;
+    const wchar_t* WindowTitle;
+    unsigned int WindowStyle;
+    int Width, Height;
+    bool NoPlotContext, NoDpiAwareness;
+    HWND Hwnd;
+    void* Device;
+    bool NoVSync;
+    float* ClearColor;
+} HostLoopData;
+
+EXPORT const char* igGetVersion(void) { return "1.92.3"; }
+
+EXPORT bool igDebugCheckVersionAndDataLayout(const char* version, size_t sz_io, size_t sz_style,
+                                             size_t sz_vec2, size_t sz_vec4, size_t sz_vert, size_t sz_idx)
+{
+    (void)version;
+    return sz_io == 3064 && sz_style == 1284 && sz_vec2 == 8 && sz_vec4 == 16 && sz_vert == 20 && sz_idx == 2;
+}
+
+static void Unreachable(const char* name)
+{
+    fprintf(stderr, "stand-in FlatBridge.dll: %s called after a failed Init step\n", name);
+    fflush(stderr);
+    exit(99);
+}
+
+EXPORT void HostLoopD3D11(HostLoopData* data)
+{
+    wchar_t cls[64] = L"";
+    if (data->Step != 0)
+        Unreachable("HostLoopD3D11 after Init");
+    GetClassNameW(data->Hwnd, cls, 64);
+    fprintf(stderr, "stand-in FlatBridge.dll: Init, owner class %ls, other thread %d\n", cls,
+            GetWindowThreadProcessId(data->Hwnd, NULL) != GetCurrentThreadId());
+    fflush(stderr);
+    data->Step = 4;
+}
+
+#define UNREACHABLE(name) EXPORT void name(void) { Unreachable(#name); }
+UNREACHABLE(igGetIO_Nil)
+UNREACHABLE(igBegin)
+UNREACHABLE(igText)
+UNREACHABLE(igButton)
+UNREACHABLE(igEnd)
+UNREACHABLE(igStyleColorsDark)
+UNREACHABLE(ImFontAtlas_AddFontDefault)
+UNREACHABLE(ImFontAtlas_AddFontFromFileTTF)
+UNREACHABLE(igShowDemoWindow)
+UNREACHABLE(ImPlot_ShowDemoWindow)
+UNREACHABLE(igSetNextWindowPos)
+UNREACHABLE(igSetNextWindowSize)
+UNREACHABLE(igCheckbox)
+UNREACHABLE(igSliderFloat)
+UNREACHABLE(igColorEdit3)
+UNREACHABLE(igSameLine)

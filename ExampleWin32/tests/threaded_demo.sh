@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Harness around the threaded demo: starts it in a private Wine session and Xvfb next
+# to FlatBridge.dll, looks at its form and the runner's window and ends it.
+# Usage: threaded_demo.sh <ThreadedDemoD3D.exe> <FlatBridge.dll> <ThreadedDemoProbe.exe> <mode>
+#   windows   the form with its button, the runner window owned by the form with the clear
+#             colour and the four demo windows, the quit window without image, the button
+#             caption counting the seconds; closing the runner window ends it
+#   button    clicking the form's button ends it: the runner window goes, then the form
+#   quit      clicking "Quit application" ends it
+#   form      closing the form asks the worker to quit: the runner window goes, then the form
+#   mismatch  the given DLL reports another layout: the worker stops with its assertion
+#   initfail  the given DLL's runner fails its Init step, given the form as owner: the form
+#             closes at once and the process ends with exit code 0
+set -u
+. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
+EXE=$1 DLL=$2 PROBE=$3 MODE=$4
+NAME=$(basename "$EXE" .exe)
+TITLE="Dear ImGui DirectX Example"
+OUT=$PWD/$NAME-$MODE.log
+SHOT=$PWD/$NAME-$MODE.png
+CLEAR=738c99        # (0.45, 0.55, 0.60)
+BUTTON=23456d       # a GUI button over the window background
+BUTTON_FACE=f5f5f5  # the native button's face
+FRAME_X=4 FRAME_Y=23 # client-area offset of a window frame drawn by Wine
+
+fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
+probe() { "$WINE64" "$RUN/ThreadedDemoProbe.exe" 2>/dev/null | tr -d '\r'; }
+trap wine_session_end EXIT
+wine_session_begin || exit 1
+RUN=$WINE_SESSION/run-dir
+mkdir -p "$RUN" && cp "$EXE" "$DLL" "$RUN/" && cp "$PROBE" "$RUN/ThreadedDemoProbe.exe" && cd "$RUN"
+
+if [ "$MODE" = mismatch ]; then
+  wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+  wine_wait 20
+  [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
+  tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: DLL struct sizes validation error (ThreadedDemoD3DMain.pas, line 180)" ||
+    fail "no assertion report"
+  echo "PASS $MODE: exit code $WINE_RC"
+  exit 0
+fi
+
+if [ "$MODE" = initfail ]; then
+  wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+  wine_wait 20
+  [ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
+  tr -d '\r\0' <"$OUT" | grep -qF "stand-in FlatBridge.dll: Init, owner class TForm1, other thread 1" ||
+    fail "the runner's Init step was not given the form's window from the worker thread"
+  tr -d '\r\0' <"$OUT" | grep -q "called after" && fail "the GUI was used after the failed Init step"
+  echo "PASS $MODE: exit code $WINE_RC"
+  exit 0
+fi
+
+wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+FORM=$(x_wait_window "Main parent window" 20) || fail "no window \"Main parent window\""
+WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+CX=$((X + FRAME_X)) CY=$((Y + FRAME_Y))
+x_wait_pixel $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) $CLEAR 10 || fail "client area never shows the clear colour $CLEAR"
+eval "$(xdotool getwindowgeometry --shell "$FORM")"
+FX=$((X + FRAME_X)) FY=$((Y + FRAME_Y))
+
+P=$(probe)
+echo "$P" | grep -qx "form 1" || fail "probe finds no form of class TForm1: $P"
+echo "$P" | grep -qx "client 484 61" || fail "the form's client area is not 484 x 61: $P"
+echo "$P" | grep -qx "runner 1 owner 1" || fail "the runner window is not owned by the form: $P"
+sleep 1
+x_screenshot "$SHOT"
+at() { img_pixel "$SHOT" $((CX + $1)) $((CY + $2)); }
+
+colour_near "$(img_pixel "$SHOT" $((FX + 440)) $((FY + 15)))" $BUTTON_FACE 12 || fail "no button in the form"
+
+if [ "$MODE" = windows ]; then
+  dark() { local c=$1; [ ${#c} = 6 ] && [ $((16#${c:0:2})) -lt 48 ] && [ $((16#${c:2:2})) -lt 48 ] && [ $((16#${c:4:2})) -lt 48 ]; }
+  while read -r name x y dx dy; do
+    t=$(at $((x + 100)) $((y + 4)))
+    colour_near "$t" 0a0a0a 3 || colour_near "$t" 294a7a 3 || fail "no title bar of \"$name\" at ($x, $y): $t"
+    b=$(at $((x + dx)) $((y + dy)))
+    dark "$b" || fail "no body of \"$name\" at ($((x + dx)), $((y + dy))): $b"
+  done <<'WINDOWS'
+ImPlot_Demo 50 50 6 600
+Dear_ImGui_Demo 650 20 300 400
+Another_Window 275 200 300 60
+Quit_Window 275 325 300 60
+Hello,_world! 275 525 300 60
+WINDOWS
+
+  # The button caption counts the seconds in its last four characters.
+  C1=$(probe | sed -n 's/^button //p')
+  sleep 2.2
+  C2=$(probe | sed -n 's/^button //p')
+  case $C1 in "This is a WIN32 BUTTON - Press it to Quit "[0-9][0-9][0-9]) ;; *) fail "button caption \"$C1\"" ;; esac
+  case $C2 in "This is a WIN32 BUTTON - Press it to Quit "[0-9][0-9][0-9]) ;; *) fail "button caption \"$C2\"" ;; esac
+  N1=$((10#${C1: -3})) N2=$((10#${C2: -3}))
+  [ $N1 -ge 1 ] && [ $N1 -le 3 ] || fail "caption \"$C1\" after about 3 seconds"
+  [ $((N2 - N1)) -ge 2 ] && [ $((N2 - N1)) -le 3 ] || fail "caption went from \"$C1\" to \"$C2\" in 2.2 seconds"
+fi
+
+# The quit window holds its text and the button only.
+first() { local y; for y in $(seq $((325 + 30)) 2 $((325 + 148))); do colour_near "$(at 295 $y)" "$1" 3 && { echo $y; return 0; }; done; return 1; }
+BY=$(first $BUTTON) || fail "no \"Quit application\" button in the quit window"
+[ "$BY" -le $((325 + 64)) ] || fail "room for an image above the button"
+
+case $MODE in
+  windows) x_close "$WIN" ;;
+  button)  x_click $((FX + 420)) $((FY + 15)) ;;
+  quit)    x_click $((CX + 295)) $((CY + BY + 6)) ;;
+  form)    x_close "$FORM" ;;
+  *)       fail "unknown mode $MODE" ;;
+esac
+# The runner window goes first; the form follows it.
+for i in $(seq 1 250); do
+  P=$(probe)
+  echo "$P" | grep -q "^runner 0" && break
+  echo "$P" | grep -qx "form 0" && fail "the form closed before the runner window: $P"
+  sleep 0.02
+done
+wine_wait 15
+[ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
+echo "PASS $MODE: quit button at y $BY"
