@@ -1,10 +1,17 @@
 # Runs the generator on fixture headers it must reject: it has to fail with a message
 # naming the declaration and leave the output folder exactly as it was.
-# -DGENERATOR=<exe> -DARGS=<;-list> -DFIXTURE=<dir> -DWORK=<dir> -DEXPECT=<text in the message>
+# -DGENERATOR=<exe> -DARGS=<;-list> -DFIXTURE=<dir holding imgui.h> -DWORK=<dir> -DEXPECT=<text in the message>
+# The other three headers are empty stand-ins, so only the fixture's imgui.h is at fault.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/out)
 file(WRITE ${WORK}/out/cimgui.h "committed\n")
-execute_process(COMMAND ${GENERATOR} ${ARGS} --imgui-dir ${FIXTURE} --implot-dir ${FIXTURE} --out ${WORK}/out
+get_filename_component(fixture_name ${FIXTURE} NAME)
+set(headers ${WORK}/${fixture_name})
+file(COPY ${FIXTURE}/imgui.h DESTINATION ${headers})
+foreach(stand_in imgui_internal.h implot.h implot_internal.h)
+  file(WRITE ${headers}/${stand_in} "#pragma once\n")
+endforeach()
+execute_process(COMMAND ${GENERATOR} ${ARGS} --imgui-dir ${headers} --implot-dir ${headers} --out ${WORK}/out
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(rc EQUAL 0)
   message(FATAL_ERROR "generator accepted ${FIXTURE}")
