@@ -11,32 +11,14 @@
 #   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
 #   mismatch  the given DLL reports another layout: the demo stops with its assertion
 set -u
-. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5
-NAME=$(basename "$EXE" .exe)
-OUT=$PWD/$NAME-$MODE.log
-SHOT=$PWD/$NAME-$MODE.png
-CLEAR=738c99        # (0.45, 0.55, 0.60)
-BUTTON=23456d       # a GUI button over the window background
+. "$(dirname "$0")/demo_harness.sh"
 IMAGE=ff00ff        # the fixture's one colour
-BUTTON_FACE=f5f5f5  # the native button's face
-FRAME_X=4 FRAME_Y=23 # client-area offset of a window frame drawn by Wine
-
-fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
-trap wine_session_end EXIT
-wine_session_begin || exit 1
-RUN=$WINE_SESSION/run-dir
-mkdir -p "$RUN" && cp "$EXE" "$DLL" "$RUN/" && cd "$RUN"
+demo_session_begin
 
 case $MODE in
   mismatch)
-    wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
-    wine_wait 20
-    [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
-    tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: DLL struct sizes validation error ($NAME.pas, line $LINE)" ||
-      fail "no assertion report"
-    echo "PASS $MODE: exit code $WINE_RC"
-    exit 0 ;;
+    demo_expect_layout_assertion "$NAME.pas" "$LINE" ;;
   nofont)
     rm -f "$WINEPREFIX/drive_c/windows/Fonts/Arial.ttf"
     wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
@@ -65,21 +47,7 @@ at() { img_pixel "$SHOT" $((CX + $1)) $((CY + $2)); } # pixel of the client area
 # The native button's face covers (10, 10) to (460, 40) of the parent's client area.
 colour_near "$(img_pixel "$SHOT" $((PX + 440)) $((PY + 15)))" $BUTTON_FACE 12 || fail "no native button in the parent window"
 
-# Each window: a title bar (inactive 0a0a0a or focused 294a7a) at its top and a dark
-# body, placed where the demo puts it on first use: name x y, then body point dx dy.
-dark() { local c=$1; [ ${#c} = 6 ] && [ $((16#${c:0:2})) -lt 48 ] && [ $((16#${c:2:2})) -lt 48 ] && [ $((16#${c:4:2})) -lt 48 ]; }
-while read -r name x y dx dy; do
-  t=$(at $((x + 100)) $((y + 4)))
-  colour_near "$t" 0a0a0a 3 || colour_near "$t" 294a7a 3 || fail "no title bar of \"$name\" at ($x, $y): $t"
-  b=$(at $((x + dx)) $((y + dy)))
-  dark "$b" || fail "no body of \"$name\" at ($((x + dx)), $((y + dy))): $b"
-done <<'WINDOWS'
-ImPlot_Demo 50 50 6 600
-Dear_ImGui_Demo 650 20 300 400
-Another_Window 275 200 300 60
-Quit_Window 275 325 300 60
-Hello,_world! 275 525 300 60
-WINDOWS
+demo_check_windows
 # "Demo Window" and "Another Window" are ticked: check marks in "Hello, world!".
 convert "$SHOT" -crop "80x80+$((CX + 275))+$((CY + 525 + 30))" +repage -depth 8 txt:- 2>/dev/null |
   grep -qi '#4296fa' || fail "no ticked check box in \"Hello, world!\""

@@ -12,33 +12,14 @@
 #   initfail  the given DLL's runner fails its Init step, given the form as owner: the form
 #             closes at once and the process ends with exit code 0
 set -u
-. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 EXE=$1 DLL=$2 PROBE=$3 MODE=$4
-NAME=$(basename "$EXE" .exe)
+. "$(dirname "$0")/demo_harness.sh"
 TITLE="Dear ImGui DirectX Example"
-OUT=$PWD/$NAME-$MODE.log
-SHOT=$PWD/$NAME-$MODE.png
-CLEAR=738c99        # (0.45, 0.55, 0.60)
-BUTTON=23456d       # a GUI button over the window background
-BUTTON_FACE=f5f5f5  # the native button's face
-FRAME_X=4 FRAME_Y=23 # client-area offset of a window frame drawn by Wine
-
-fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
 probe() { "$WINE64" "$RUN/ThreadedDemoProbe.exe" 2>/dev/null | tr -d '\r'; }
-trap wine_session_end EXIT
-wine_session_begin || exit 1
-RUN=$WINE_SESSION/run-dir
-mkdir -p "$RUN" && cp "$EXE" "$DLL" "$RUN/" && cp "$PROBE" "$RUN/ThreadedDemoProbe.exe" && cd "$RUN"
+demo_session_begin
+cp "$PROBE" "$RUN/ThreadedDemoProbe.exe"
 
-if [ "$MODE" = mismatch ]; then
-  wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
-  wine_wait 20
-  [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
-  tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: DLL struct sizes validation error (ThreadedDemoD3DMain.pas, line 180)" ||
-    fail "no assertion report"
-  echo "PASS $MODE: exit code $WINE_RC"
-  exit 0
-fi
+[ "$MODE" = mismatch ] && demo_expect_layout_assertion ThreadedDemoD3DMain.pas 180
 
 if [ "$MODE" = initfail ]; then
   wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
@@ -71,19 +52,7 @@ at() { img_pixel "$SHOT" $((CX + $1)) $((CY + $2)); }
 colour_near "$(img_pixel "$SHOT" $((FX + 440)) $((FY + 15)))" $BUTTON_FACE 12 || fail "no button in the form"
 
 if [ "$MODE" = windows ]; then
-  dark() { local c=$1; [ ${#c} = 6 ] && [ $((16#${c:0:2})) -lt 48 ] && [ $((16#${c:2:2})) -lt 48 ] && [ $((16#${c:4:2})) -lt 48 ]; }
-  while read -r name x y dx dy; do
-    t=$(at $((x + 100)) $((y + 4)))
-    colour_near "$t" 0a0a0a 3 || colour_near "$t" 294a7a 3 || fail "no title bar of \"$name\" at ($x, $y): $t"
-    b=$(at $((x + dx)) $((y + dy)))
-    dark "$b" || fail "no body of \"$name\" at ($((x + dx)), $((y + dy))): $b"
-  done <<'WINDOWS'
-ImPlot_Demo 50 50 6 600
-Dear_ImGui_Demo 650 20 300 400
-Another_Window 275 200 300 60
-Quit_Window 275 325 300 60
-Hello,_world! 275 525 300 60
-WINDOWS
+  demo_check_windows
 
   # The button caption counts the seconds in its last four characters.
   C1=$(probe | sed -n 's/^button //p')

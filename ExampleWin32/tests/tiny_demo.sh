@@ -6,31 +6,13 @@
 #   close     closing the window (WM_DELETE_WINDOW) ends it
 #   mismatch  the given DLL reports another layout: the demo stops with its assertion
 set -u
-. "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 EXE=$1 DLL=$2 TITLE=$3 MODE=$4
-NAME=$(basename "$EXE" .exe)
-OUT=$PWD/$NAME-$MODE.log
-SHOT=$PWD/$NAME-$MODE.png
-CLEAR=738c99       # (0.45, 0.55, 0.60)
+. "$(dirname "$0")/demo_harness.sh"
 WINDOW_BG=0f0f0f   # the quit window's background, opaque
 TITLE_BG=294a7a    # its title bar while it has the focus
-BUTTON=23456d      # "Quit application"
+demo_session_begin
 
-fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
-trap wine_session_end EXIT
-wine_session_begin || exit 1
-RUN=$WINE_SESSION/run-dir
-mkdir -p "$RUN" && cp "$EXE" "$DLL" "$RUN/" && cd "$RUN"
-
-if [ "$MODE" = mismatch ]; then
-  wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
-  wine_wait 20
-  [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
-  tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: DLL struct sizes validation error ($NAME.pas, line 73)" ||
-    fail "no assertion report"
-  echo "PASS $MODE: exit code $WINE_RC"
-  exit 0
-fi
+[ "$MODE" = mismatch ] && demo_expect_layout_assertion "$NAME.pas" 73
 
 wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
