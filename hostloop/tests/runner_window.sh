@@ -3,6 +3,7 @@
 # window and ends it. Usage: runner_window.sh <RunnerHost.exe> <mode> [host options...]
 #   quit   the quit window is drawn over the clear colour; clicking "Quit application" ends the run
 #   close  closing the window (WM_DELETE_WINDOW) ends the run
+#   altkey Alt pressed and released alone opens no window menu; the next click quits
 #   clear  the client area shows the premultiplied clear colour given by --clear
 #   dpi    at 120 DPI the 1280 x 800 window is 1600 x 1000
 #   viewport  (with --keep-viewports) the quit window dragged out of the main window gets a
@@ -58,6 +59,15 @@ case $MODE in
     x_click $(((BX0 + BX1) / 2)) $(((BY0 + BY1) / 2))
     finish
     output | grep -q 'quit button pressed' || fail "the button press was not seen"
+    ;;
+  altkey)
+    # Alt pressed and released alone opens no window menu: the next click reaches the GUI.
+    x_click $((CX + CW - 20)) $((CY + CH - 20))
+    xdotool key alt
+    sleep 0.5
+    x_click $(((BX0 + BX1) / 2)) $(((BY0 + BY1) / 2))
+    finish
+    output | grep -q 'quit button pressed' || fail "the click after Alt did not reach the button"
     ;;
   close)
     x_close "$WIN"
