@@ -1,0 +1,600 @@
+program ImplWin32Tests;
+
+{ The host-side Win32 platform backend against FlatBridge.dll: a real Win32 window and
+  GUI context, messages sent to the window, and what reaches the library through
+  ImGuiIO and the library's input queue. }
+
+{$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32;
+
+const
+  FLT_MAX: Single = 3.4028235e38;
+
+var
+  Failures: Integer = 0;
+  Wnd: HWND = 0;
+  Context: ImGuiContextPtr = nil;
+
+procedure Check(Condition: Boolean; const What: string);
+begin
+  if not Condition then
+  begin
+    Writeln('FAIL: ', What);
+    Inc(Failures);
+  end;
+end;
+
+procedure CheckEqual(Actual, Expected: Int64; const What: string);
+begin
+  Check(Actual = Expected, Format('%s: got %d, expected %d', [What, Actual, Expected]));
+end;
+
+{ Runs Proc and checks that it fails with the host assertion Expected. }
+procedure CheckAssertion(Proc: TProcedure; const Expected, What: string);
+var
+  Raised: string;
+begin
+  Raised := '';
+  try
+    Proc;
+  except
+    on E: EAssertionFailed do
+      Raised := E.Message;
+  end;
+  Check(Raised = Expected, Format('%s: raised "%s", expected "%s"', [What, Raised, Expected]));
+end;
+
+function WindowProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
+begin
+  if ImGui_ImplWin32_WndProcHandler(hwnd, msg, wParam, lParam) <> 0 then
+    Exit(1);
+  Result := DefWindowProcW(hwnd, msg, wParam, lParam);
+end;
+
+function CreateTestWindow: HWND;
+var
+  WindowClass: TWndClassExW;
+begin
+  FillChar(WindowClass, SizeOf(WindowClass), 0);
+  WindowClass.cbSize := SizeOf(WindowClass);
+  WindowClass.style := CS_CLASSDC;
+  WindowClass.lpfnWndProc := @WindowProc;
+  WindowClass.hInstance := HInstance;
+  WindowClass.lpszClassName := 'ImplWin32Tests';
+  RegisterClassExW(WindowClass);
+  Result := CreateWindowExW(0, 'ImplWin32Tests', 'ImplWin32Tests', WS_OVERLAPPEDWINDOW,
+    100, 100, 640, 480, 0, 0, HInstance, nil);
+  ShowWindow(Result, SW_SHOWNORMAL);
+  UpdateWindow(Result);
+end;
+
+function IO: ImGuiIOPtr;
+begin
+  Result := igGetIO_Nil;
+end;
+
+function PlatformIO: ImGuiPlatformIOPtr;
+begin
+  Result := igGetPlatformIO_Nil;
+end;
+
+function MainViewport: ImGuiViewportPtr;
+begin
+  Result := igGetMainViewport;
+end;
+
+function BackendData: ImGui_ImplWin32_DataPtr;
+begin
+  Result := ImGui_ImplWin32_GetBackendData;
+end;
+
+function QueuedEvents: Integer;
+begin
+  Result := Context^.InputEventsQueue.Size;
+end;
+
+{ A library frame alone: the events queued by the handler are applied, nothing else
+  is added. The state is read between igNewFrame and igEndFrame. }
+procedure BeginLibraryFrame;
+begin
+  igNewFrame;
+end;
+
+procedure EndFrame;
+begin
+  igEndFrame;
+end;
+
+procedure LibraryFrame;
+begin
+  BeginLibraryFrame;
+  EndFrame;
+end;
+
+procedure Send(Msg: UINT; wParam: WPARAM; lParam: LPARAM);
+begin
+  SendMessageW(Wnd, Msg, wParam, lParam);
+end;
+
+{ Straight to the handler, past the window's default processing (which would open
+  the window menu for system keys). }
+procedure Handle(Msg: UINT; wParam: WPARAM; lParam: LPARAM);
+begin
+  ImGui_ImplWin32_WndProcHandler(Wnd, Msg, wParam, lParam);
+end;
+
+function PointParam(X, Y: Integer): LPARAM;
+begin
+  Result := LPARAM((X and $FFFF) or ((Y and $FFFF) shl 16));
+end;
+
+{ Key map }
+
+type
+  TKeyCase = record
+    Vk: WPARAM;
+    Scancode: Integer;
+    Extended: Boolean;
+    Key: Integer;
+  end;
+
+const
+  KeyCases: array[0..22] of TKeyCase = (
+    (Vk: $0D; Scancode: 28; Extended: True; Key: 627),    // keypad Enter
+    (Vk: $0D; Scancode: 28; Extended: False; Key: 525),   // Enter
+    (Vk: $6F; Scancode: 53; Extended: True; Key: 623),    // keypad '/'
+    (Vk: $BF; Scancode: 53; Extended: False; Key: 600),   // '/'
+    (Vk: $E2; Scancode: 86; Extended: False; Key: 631),   // VK_OEM_102 through its scancode
+    (Vk: $E9; Scancode: 0; Extended: False; Key: 0),      // in neither table
+    (Vk: $30; Scancode: 0; Extended: False; Key: 536),
+    (Vk: $39; Scancode: 0; Extended: False; Key: 545),
+    (Vk: $41; Scancode: 0; Extended: False; Key: 546),
+    (Vk: $5A; Scancode: 0; Extended: False; Key: 571),
+    (Vk: $60; Scancode: 0; Extended: False; Key: 612),
+    (Vk: $69; Scancode: 0; Extended: False; Key: 621),
+    (Vk: $70; Scancode: 0; Extended: False; Key: 572),
+    (Vk: $87; Scancode: 0; Extended: False; Key: 595),
+    (Vk: $2C; Scancode: 0; Extended: False; Key: 610),
+    (Vk: $A5; Scancode: 0; Extended: False; Key: 533),
+    (Vk: $A7; Scancode: 0; Extended: False; Key: 630),
+    (Vk: $DE; Scancode: 0; Extended: False; Key: 596),
+    (Vk: $5D; Scancode: 0; Extended: False; Key: 535),
+    (Vk: $6D; Scancode: 0; Extended: False; Key: 625),
+    (Vk: $FF; Scancode: 12; Extended: False; Key: 598),   // scancode table: Minus
+    (Vk: $FF; Scancode: 41; Extended: False; Key: 606),   // GraveAccent
+    (Vk: $41; Scancode: 12; Extended: False; Key: 546));  // the virtual key wins
+
+procedure TestKeyMap;
+var
+  i, Mapped, Code: Integer;
+  Param: LPARAM;
+begin
+  for i := 0 to High(KeyCases) do
+    with KeyCases[i] do
+    begin
+      Param := LPARAM(Scancode shl 16);
+      if Extended then
+        Param := Param or (1 shl 24);
+      CheckEqual(ImGui_ImplWin32_KeyEventToImGuiKey(Vk, Param), Key,
+        Format('key map of vk %x, scancode %d', [Vk, Scancode]));
+    end;
+  Mapped := 0;
+  for Code := 0 to 255 do
+    if ImGui_ImplWin32_KeyEventToImGuiKey(Code, 0) <> 0 then
+      Inc(Mapped);
+  CheckEqual(Mapped, 117, 'virtual keys mapped');
+end;
+
+{ Mouse source from the message's extra information }
+
+type
+  TSourceCase = record
+    ExtraInfo: LPARAM;
+    Source: Integer;
+  end;
+
+const
+  SourceCases: array[0..6] of TSourceCase = (
+    (ExtraInfo: 0; Source: 0),
+    (ExtraInfo: LPARAM($FF515780); Source: 1),
+    (ExtraInfo: LPARAM($FF5157FF); Source: 1),
+    (ExtraInfo: LPARAM($FF515700); Source: 2),
+    (ExtraInfo: LPARAM($FF51577F); Source: 2),
+    (ExtraInfo: LPARAM($FF515680); Source: 0),
+    (ExtraInfo: LPARAM($12FF515780); Source: 1));  // the upper 32 bits are ignored
+
+procedure TestMouseSource;
+var
+  i: Integer;
+begin
+  for i := 0 to High(SourceCases) do
+    CheckEqual(ImGui_ImplWin32_MouseSourceFromExtraInfo(SourceCases[i].ExtraInfo),
+      SourceCases[i].Source, Format('mouse source of extra info %x', [SourceCases[i].ExtraInfo]));
+end;
+
+{ Initialisation and shutdown }
+
+procedure InitAgain;
+begin
+  ImGui_ImplWin32_InitEx(Wnd, False);
+end;
+
+procedure ShutdownAgain;
+begin
+  ImGui_ImplWin32_Shutdown;
+end;
+
+procedure NewFrameWithoutInit;
+begin
+  ImGui_ImplWin32_NewFrame;
+end;
+
+procedure TestBeforeInit;
+begin
+  Check(BackendData = nil, 'no backend data before Init');
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 0,
+    'cursor message before Init');
+  CheckEqual(QueuedEvents, 0, 'no event before Init');
+  Send(WM_MOUSEMOVE, 0, PointParam(10, 10));
+  CheckEqual(QueuedEvents, 0, 'no event from a move before Init');
+  CheckAssertion(NewFrameWithoutInit, 'ImGui_ImplWin32_NewFrame context or backend not initialized? ' +
+    'Did you call ImGui_ImplWin32_Init()? (imgui_impl_win32.pas, line 590)', 'NewFrame before Init');
+  CheckAssertion(ShutdownAgain, 'ImGui_ImplWin32_Shutdown no platform backend to shutdown, ' +
+    'or already shutdown? (imgui_impl_win32.pas, line 346)', 'Shutdown before Init');
+  igSetCurrentContext(nil);
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 0,
+    'cursor message without a context');
+  igSetCurrentContext(Context);
+end;
+
+procedure TestInit;
+var
+  FlagsBefore: Integer;
+  Monitor: ImGuiPlatformMonitor;
+begin
+  FlagsBefore := IO^.BackendFlags;
+  Check(ImGui_ImplWin32_Init(Wnd), 'Init succeeds');
+  Check(BackendData <> nil, 'backend data published');
+  Check(IO^.BackendPlatformUserData = BackendData, 'BackendPlatformUserData is the backend data');
+  Check((IO^.BackendPlatformName <> nil) and (StrComp(IO^.BackendPlatformName, 'imgui_impl_win32') = 0),
+    'backend name');
+  CheckEqual(IO^.BackendFlags, FlagsBefore or $6, 'backend flags after Init');
+  Check(BackendData^.hWnd = Wnd, 'backend window');
+  CheckEqual(BackendData^.CurrentCursor, 11, 'cursor before the first frame');
+  Check(BackendData^.CounterFrequency > 0, 'counter frequency');
+  Check(GetPropA(Wnd, 'IMGUI_CONTEXT') = THandle(Context), 'window property IMGUI_CONTEXT');
+  Check(MainViewport^.PlatformHandle = Pointer(Wnd), 'main viewport PlatformHandle');
+  Check(MainViewport^.PlatformHandleRaw = Pointer(Wnd), 'main viewport PlatformHandleRaw');
+  Check(not BackendData^.MonitorsDirty, 'monitor list fresh after Init');
+  CheckEqual(PlatformIO^.Monitors.Size, GetSystemMetrics(SM_CMONITORS), 'monitors listed');
+  if PlatformIO^.Monitors.Size > 0 then
+  begin
+    Monitor := PlatformIO^.Monitors.GetData(0);
+    Check(Monitor.DpiScale = 1.0, 'primary monitor scale at 96 DPI');
+    Check((Monitor.MainPos.x = 0) and (Monitor.MainPos.y = 0), 'primary monitor first');
+    CheckEqual(Round(Monitor.MainSize.x), GetSystemMetrics(SM_CXSCREEN), 'primary monitor width');
+    Check(Monitor.PlatformHandle <> nil, 'monitor handle');
+  end;
+  CheckAssertion(InitAgain, 'ImGui_ImplWin32_InitEx already initialized a platform backend! ' +
+    '(imgui_impl_win32.pas, line 283)', 'InitEx twice');
+  Check(ImGui_ImplWin32_GetDpiScaleForHwnd(Wnd) = 1.0, 'window scale at 96 DPI');
+  Check(ImGui_ImplWin32_OsVersionAtLeast(6, 0), 'version at least 6.0');
+  Check(not ImGui_ImplWin32_OsVersionAtLeast(99, 0), 'version not 99.0');
+end;
+
+procedure TestNewFrame;
+var
+  Client: TRect;
+begin
+  GetClientRect(Wnd, Client);
+  ImGui_ImplWin32_NewFrame;
+  CheckEqual(Round(IO^.DisplaySize.x), Client.Right, 'display width from the client rectangle');
+  CheckEqual(Round(IO^.DisplaySize.y), Client.Bottom, 'display height from the client rectangle');
+  CheckEqual(BackendData^.CurrentCursor, igGetMouseCursor, 'first frame applies the cursor');
+  LibraryFrame;
+  Sleep(50);
+  ImGui_ImplWin32_NewFrame;
+  Check((IO^.DeltaTime >= 0.04) and (IO^.DeltaTime < 1.0),
+    Format('DeltaTime from the performance counter: %g', [IO^.DeltaTime]));
+  LibraryFrame;
+  SetWindowPos(Wnd, 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
+  GetClientRect(Wnd, Client);
+  ImGui_ImplWin32_NewFrame;
+  CheckEqual(Round(IO^.DisplaySize.x), Client.Right, 'display width after resize');
+  CheckEqual(Round(IO^.DisplaySize.y), Client.Bottom, 'display height after resize');
+  LibraryFrame;
+end;
+
+procedure TestMouse;
+begin
+  Send(WM_MOUSEMOVE, 0, PointParam(30, 40));
+  CheckEqual(BackendData^.MouseArea, 1, 'client move tracks the client area');
+  Check(BackendData^.MouseWindow = Wnd, 'mouse window');
+  BeginLibraryFrame;
+  Check((IO^.MousePos.x = 30) and (IO^.MousePos.y = 40), 'mouse position');
+  EndFrame;
+
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(30, 40));
+  Check(GetCapture = Wnd, 'first press captures the mouse');
+  CheckEqual(BackendData^.MouseButtons, 1, 'held buttons after left press');
+  BeginLibraryFrame;
+  Check(IO^.MouseDown[0], 'left button down');
+  EndFrame;
+  Send(WM_MOUSEMOVE, MK_LBUTTON, PointParam(-5, -12));
+  BeginLibraryFrame;
+  Check((IO^.MousePos.x = -5) and (IO^.MousePos.y = -12), 'negative client coordinates');
+  EndFrame;
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, PointParam(30, 40));
+  CheckEqual(BackendData^.MouseButtons, 3, 'held buttons after right press');
+  BeginLibraryFrame;
+  Check(IO^.MouseDown[0] and IO^.MouseDown[1], 'left and right buttons down');
+  EndFrame;
+  Send(WM_LBUTTONUP, 0, PointParam(30, 40));
+  Check(GetCapture = Wnd, 'capture kept while the right button is held');
+  BeginLibraryFrame;
+  Check(not IO^.MouseDown[0] and IO^.MouseDown[1], 'left released, right held');
+  EndFrame;
+  Send(WM_RBUTTONUP, 0, PointParam(30, 40));
+  Check(GetCapture = 0, 'capture released with the last button');
+  BeginLibraryFrame;
+  Check(not IO^.MouseDown[1], 'right button released');
+  EndFrame;
+
+  // A double click: press, release, double-click press, release.
+  Send(WM_LBUTTONDOWN, 0, PointParam(30, 40));
+  LibraryFrame;
+  Send(WM_LBUTTONUP, 0, PointParam(30, 40));
+  LibraryFrame;
+  Send(WM_LBUTTONDBLCLK, 0, PointParam(30, 40));
+  BeginLibraryFrame;
+  Check(IO^.MouseDown[0], 'double click presses button 0');
+  EndFrame;
+  Send(WM_LBUTTONUP, 0, PointParam(30, 40));
+  BeginLibraryFrame;
+  Check(not IO^.MouseDown[0], 'second release of button 0');
+  EndFrame;
+
+  Send(WM_MBUTTONDOWN, 0, 0);
+  Send(WM_XBUTTONDOWN, XBUTTON1 shl 16, 0);
+  Send(WM_XBUTTONDOWN, XBUTTON2 shl 16, 0);
+  CheckEqual(BackendData^.MouseButtons, 4 or 8 or 16, 'middle and extra buttons held');
+  Send(WM_XBUTTONUP, XBUTTON2 shl 16, 0);
+  Send(WM_XBUTTONUP, XBUTTON1 shl 16, 0);
+  Send(WM_MBUTTONUP, 0, 0);
+  CheckEqual(BackendData^.MouseButtons, 0, 'middle and extra buttons released');
+  Check(GetCapture = 0, 'no capture after the extra buttons');
+  LibraryFrame;
+  LibraryFrame;
+  LibraryFrame;
+  LibraryFrame;
+  LibraryFrame;
+  LibraryFrame;
+
+  // Another window holds the capture: the held-button mask is forgotten.
+  BackendData^.MouseButtons := 2;
+  Send(WM_LBUTTONDOWN, 0, 0);
+  CheckEqual(BackendData^.MouseButtons, 1, 'mask forgotten when another window holds the capture');
+  Send(WM_LBUTTONUP, 0, 0);
+  LibraryFrame;
+  LibraryFrame;
+
+  Send(WM_MOUSEWHEEL, WPARAM((-120 and $FFFF) shl 16), 0);
+  BeginLibraryFrame;
+  Check((IO^.MouseWheel = -1.0) and (IO^.MouseWheelH = 0), 'wheel towards the user');
+  EndFrame;
+  Send(WM_MOUSEWHEEL, WPARAM(120 shl 16), 0);
+  BeginLibraryFrame;
+  Check(IO^.MouseWheel = 1.0, 'wheel away from the user');
+  EndFrame;
+  Send(WM_MOUSEHWHEEL, WPARAM(120 shl 16), 0);
+  BeginLibraryFrame;
+  Check((IO^.MouseWheelH = -1.0) and (IO^.MouseWheel = 0), 'horizontal tilt to the right');
+  EndFrame;
+
+  // Leave of the other area is ignored; leave of the tracked area reports the mouse gone.
+  Send(WM_NCMOUSELEAVE, 0, 0);
+  CheckEqual(BackendData^.MouseArea, 1, 'non-client leave ignored while the client area is tracked');
+  Send(WM_MOUSELEAVE, 0, 0);
+  CheckEqual(BackendData^.MouseArea, 0, 'client leave ends the tracking');
+  Check(BackendData^.MouseWindow = 0, 'client leave forgets the mouse window');
+  BeginLibraryFrame;
+  Check((IO^.MousePos.x = -FLT_MAX) and (IO^.MousePos.y = -FLT_MAX),
+    Format('mouse gone after leave: %g, %g', [IO^.MousePos.x, IO^.MousePos.y]));
+  EndFrame;
+
+  Send(WM_NCMOUSEMOVE, HTCAPTION, 0);
+  CheckEqual(BackendData^.MouseArea, 2, 'non-client move tracks the non-client area');
+  Send(WM_MOUSEMOVE, 0, PointParam(1, 2));
+  CheckEqual(BackendData^.MouseArea, 1, 'client move switches the tracked area');
+  LibraryFrame;
+end;
+
+procedure HoldInLibrary(Key: ImGuiKey; Down: Boolean);
+begin
+  ImGuiIO_AddKeyEvent(IO, Key, Down);
+  LibraryFrame;
+end;
+
+{ The library drops a key event that repeats the key's last state, so the counts
+  below are of events that change something. }
+procedure TestKeys;
+var
+  Before: Integer;
+begin
+  Before := QueuedEvents;
+  Send(WM_KEYDOWN, Ord('A'), 30 shl 16);
+  CheckEqual(QueuedEvents - Before, 1, 'key press queues the key');
+  BeginLibraryFrame;
+  Check(igIsKeyDown_Nil(ImGuiKey_A), 'A down');
+  Check(igIsKeyPressed_Bool(ImGuiKey_A, False), 'A pressed');
+  Check(not igIsKeyDown_Nil(ImGuiMod_Ctrl), 'Ctrl not held');
+  EndFrame;
+  Send(WM_KEYUP, Ord('A'), 30 shl 16);
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_A), 'A released');
+  EndFrame;
+
+  Handle(WM_SYSKEYDOWN, VK_F10, 68 shl 16);
+  BeginLibraryFrame;
+  Check(igIsKeyDown_Nil(ImGuiKey_F10), 'system key F10 down');
+  EndFrame;
+  Handle(WM_SYSKEYUP, VK_F10, 68 shl 16);
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_F10), 'system key F10 up');
+  EndFrame;
+
+  Send(WM_KEYDOWN, VK_RETURN, (28 shl 16) or (1 shl 24));
+  BeginLibraryFrame;
+  Check(igIsKeyDown_Nil(ImGuiKey_KeypadEnter) and not igIsKeyDown_Nil(ImGuiKey_Enter), 'keypad Enter');
+  EndFrame;
+  Send(WM_KEYUP, VK_RETURN, (28 shl 16) or (1 shl 24));
+  LibraryFrame;
+
+  Before := QueuedEvents;
+  Send(WM_KEYUP, VK_SNAPSHOT, 55 shl 16);
+  CheckEqual(QueuedEvents - Before, 2, 'PrintScreen up: press and release');
+  BeginLibraryFrame;
+  Check(igIsKeyPressed_Bool(ImGuiKey_PrintScreen, False), 'PrintScreen pressed on key-up');
+  EndFrame;
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_PrintScreen), 'PrintScreen released next');
+  EndFrame;
+
+  // The library holds Ctrl, the keyboard does not: a key message sends the modifiers.
+  HoldInLibrary(ImGuiMod_Ctrl, True);
+  Before := QueuedEvents;
+  Send(WM_KEYDOWN, 256, 30 shl 16);
+  CheckEqual(QueuedEvents - Before, 0, 'key message with wParam 256: no event');
+  Send(WM_KEYUP, $E9, 0);
+  CheckEqual(QueuedEvents - Before, 1, 'unmapped key: the modifier events only');
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiMod_Ctrl), 'Ctrl released by the modifier update');
+  EndFrame;
+
+  // Generic Shift key-up with both sides up on the keyboard releases both side keys.
+  ImGuiIO_AddKeyEvent(IO, ImGuiKey_LeftShift, True);
+  HoldInLibrary(ImGuiKey_RightShift, True);
+  Before := QueuedEvents;
+  Send(WM_KEYUP, VK_SHIFT, 42 shl 16);
+  CheckEqual(QueuedEvents - Before, 2, 'Shift up: both side keys');
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_LeftShift) and not igIsKeyDown_Nil(ImGuiKey_RightShift),
+    'both Shift keys released');
+  EndFrame;
+
+  // Left Shift whose key-up was lost is released by the next frame start.
+  Send(WM_KEYDOWN, VK_LSHIFT, 42 shl 16);
+  LibraryFrame;
+  Check(igIsKeyDown_Nil(ImGuiKey_LeftShift), 'LeftShift held');
+  ImGui_ImplWin32_NewFrame;
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_LeftShift), 'lost LeftShift key-up repaired');
+  EndFrame;
+end;
+
+procedure TestCharactersAndFocus;
+begin
+  Send(WM_CHAR, $E9, 0);
+  Send(WM_CHAR, 0, 0);
+  Send(WM_CHAR, $10000, 0);
+  BeginLibraryFrame;
+  CheckEqual(IO^.InputQueueCharacters.Size, 1, 'one character queued');
+  if IO^.InputQueueCharacters.Size = 1 then
+    CheckEqual(IO^.InputQueueCharacters.GetData(0), $E9, 'character e-acute');
+  EndFrame;
+  Send(WM_CHAR, $D83D, 0);
+  Send(WM_CHAR, $DE00, 0);
+  BeginLibraryFrame;
+  CheckEqual(IO^.InputQueueCharacters.Size, 1, 'surrogate pair gives one character');
+  EndFrame;
+
+  Send(WM_KILLFOCUS, 0, 0);
+  BeginLibraryFrame;
+  Check(IO^.AppFocusLost, 'focus lost');
+  EndFrame;
+  Send(WM_SETFOCUS, 0, 0);
+  BeginLibraryFrame;
+  Check(not IO^.AppFocusLost, 'focus regained');
+  EndFrame;
+end;
+
+procedure TestCursorAndDisplay;
+begin
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 1,
+    'cursor message over the client area handled');
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCAPTION), 0,
+    'cursor message over the caption left to the window');
+  IO^.ConfigFlags := IO^.ConfigFlags or Ord(ImGuiConfigFlags_NoMouseCursorChange);
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 0,
+    'cursor message with NoMouseCursorChange');
+  IO^.ConfigFlags := IO^.ConfigFlags and not Ord(ImGuiConfigFlags_NoMouseCursorChange);
+
+  Send(WM_SETTINGCHANGE, 46, 0);
+  Check(not BackendData^.MonitorsDirty, 'other setting change leaves the monitors');
+  Send(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  Check(BackendData^.MonitorsDirty, 'work-area change marks the monitors');
+  ImGui_ImplWin32_NewFrame;
+  Check(not BackendData^.MonitorsDirty, 'frame start rebuilds the monitors');
+  CheckEqual(PlatformIO^.Monitors.Size, GetSystemMetrics(SM_CMONITORS), 'monitors rebuilt');
+  LibraryFrame;
+  Send(WM_DISPLAYCHANGE, 32, 0);
+  Check(BackendData^.MonitorsDirty, 'display change marks the monitors');
+  ImGui_ImplWin32_EnableDpiAwareness;
+  Check(BackendData^.MonitorsDirty, 'DPI switch marks the monitors');
+  ImGui_ImplWin32_NewFrame;
+  LibraryFrame;
+end;
+
+procedure TestShutdown;
+var
+  FlagsBefore: Integer;
+begin
+  FlagsBefore := IO^.BackendFlags;
+  ImGui_ImplWin32_Shutdown;
+  Check(IO^.BackendPlatformUserData = nil, 'backend data cleared');
+  Check(IO^.BackendPlatformName = nil, 'backend name cleared');
+  CheckEqual(IO^.BackendFlags, FlagsBefore and not 7, 'backend flags after Shutdown');
+  Check(GetPropA(Wnd, 'IMGUI_CONTEXT') = 0, 'window property cleared');
+  CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 0,
+    'cursor message after Shutdown');
+  CheckAssertion(ShutdownAgain, 'ImGui_ImplWin32_Shutdown no platform backend to shutdown, ' +
+    'or already shutdown? (imgui_impl_win32.pas, line 346)', 'Shutdown twice');
+  Check(ImGui_ImplWin32_Init(Wnd), 'Init after Shutdown');
+  ImGui_ImplWin32_Shutdown;
+end;
+
+begin
+  SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
+  DeleteFile('imgui.ini');
+  ImGui_ImplWin32_EnableDpiAwareness;  // no backend data yet: only the awareness changes
+  Wnd := CreateTestWindow;
+  Check(Wnd <> 0, 'test window created');
+  Context := igCreateContext(nil);
+  IO^.IniFilename := nil;
+  IO^.BackendFlags := IO^.BackendFlags or Ord(ImGuiBackendFlags_RendererHasTextures);
+  IO^.DisplaySize := MakeImVec2(640, 480);
+  IO^.DeltaTime := 1 / 60;
+
+  TestKeyMap;
+  TestMouseSource;
+  TestBeforeInit;
+  TestInit;
+  TestNewFrame;
+  TestMouse;
+  TestKeys;
+  TestCharactersAndFocus;
+  TestCursorAndDisplay;
+  TestShutdown;
+
+  igDestroyContext(Context);
+  DestroyWindow(Wnd);
+  if Failures > 0 then
+  begin
+    Writeln(Failures, ' failure(s)');
+    Halt(1);
+  end;
+  Writeln('ImplWin32Tests: all checks passed');
+end.
