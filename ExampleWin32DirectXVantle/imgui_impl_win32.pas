@@ -25,6 +25,16 @@ type
   end;
   ImGui_ImplWin32_DataPtr = ^ImGui_ImplWin32_Data;
 
+  { Per-viewport data, kept in ImGuiViewport.PlatformUserData. }
+  ImGui_ImplWin32_ViewportData = record
+    Hwnd: HWND;
+    OwnerHwnd: HWND;
+    OwnsWindow: LongBool;
+    Style: UInt32;
+    ExStyle: UInt32;
+  end;
+  ImGui_ImplWin32_ViewportDataPtr = ^ImGui_ImplWin32_ViewportData;
+
 function ImGui_ImplWin32_Init(hwnd: HWND): Boolean;
 function ImGui_ImplWin32_InitEx(hwnd: HWND; platform_has_own_dc: Boolean): Boolean;
 procedure ImGui_ImplWin32_Shutdown;
@@ -50,6 +60,10 @@ function ImGui_ImplWin32_FindViewportByPlatformHandle(platform_io: ImGuiPlatform
 function ImGui_ImplWin32_MouseSourceFromExtraInfo(extra_info: LPARAM): Integer;
 function ImGui_ImplWin32_GetMouseSourceFromMessageExtraInfo: Integer;
 function MakeImVec2(x, y: Single): ImVec2;
+
+procedure ImGui_ImplWin32_StyleFromViewportFlags(flags: Integer; out style, ex_style: UInt32);
+function ImGui_ImplWin32_WndProcHandler_PlatformWindow(hwnd: HWND; msg: UINT; wParam: WPARAM;
+  lParam: LPARAM): LRESULT; stdcall;
 
 implementation
 
@@ -259,6 +273,9 @@ begin
   Result := ImGui_ImplWin32_MouseSourceFromExtraInfo(GetMessageExtraInfo);
 end;
 
+procedure ImGui_ImplWin32_InitMultiViewportSupport(platform_has_own_dc: Boolean); forward;
+procedure ImGui_ImplWin32_ShutdownMultiViewportSupport; forward;
+
 function ImGui_ImplWin32_InitEx(hwnd: HWND; platform_has_own_dc: Boolean): Boolean;
 var
   io: ImGuiIOPtr;
@@ -292,6 +309,7 @@ begin
   main_viewport^.PlatformHandle := Pointer(hwnd);
   main_viewport^.PlatformHandleRaw := Pointer(hwnd);
   SetPropA(hwnd, ContextProperty, THandle(igGetCurrentContext));
+  ImGui_ImplWin32_InitMultiViewportSupport(platform_has_own_dc);
   Result := True;
 end;
 
@@ -309,6 +327,7 @@ begin
   Check(bd <> nil, 'ImGui_ImplWin32_Shutdown no platform backend to shutdown, or already shutdown?', 346);
   io := igGetIO_Nil;
   SetPropA(bd^.hWnd, ContextProperty, 0);
+  ImGui_ImplWin32_ShutdownMultiViewportSupport;
   io^.BackendPlatformName := nil;
   io^.BackendPlatformUserData := nil;
   io^.BackendFlags := io^.BackendFlags and not (BackendHasGamepad or BackendHasMouseCursors or
@@ -812,6 +831,389 @@ begin
   platform_io^.Monitors.Size := 0;
   EnumDisplayMonitors(0, nil, ImGui_ImplWin32_AddMonitor, 0);
   bd^.MonitorsDirty := False;
+end;
+
+{ Platform windows }
+
+const
+  PlatformClassName: PWideChar = 'ImGui Platform';
+  ViewportFlagsOwnedByApp = $4;
+  ViewportFlagsNoDecoration = $8;
+  ViewportFlagsNoTaskBarIcon = $10;
+  ViewportFlagsNoFocusOnAppearing = $20;
+  ViewportFlagsNoFocusOnClick = $40;
+  ViewportFlagsNoInputs = $80;
+  ViewportFlagsTopMost = $400;
+
+function ViewportData(viewport: ImGuiViewportPtr): ImGui_ImplWin32_ViewportDataPtr;
+begin
+  Result := viewport^.PlatformUserData;
+end;
+
+{ Viewport data of an operation that needs the window. }
+function WindowData(viewport: ImGuiViewportPtr; line: Integer): ImGui_ImplWin32_ViewportDataPtr;
+begin
+  Result := ViewportData(viewport);
+  Check((Result <> nil) and (Result^.Hwnd <> 0), 'Assertion failure', line);
+end;
+
+function NewViewportData: ImGui_ImplWin32_ViewportDataPtr;
+begin
+  New(Result);
+  FillChar(Result^, SizeOf(Result^), 0);
+end;
+
+procedure ImGui_ImplWin32_StyleFromViewportFlags(flags: Integer; out style, ex_style: UInt32);
+begin
+  if (flags and ViewportFlagsNoDecoration) <> 0 then
+    style := WS_POPUP
+  else
+    style := WS_OVERLAPPEDWINDOW;
+  if (flags and ViewportFlagsNoTaskBarIcon) <> 0 then
+    ex_style := WS_EX_TOOLWINDOW
+  else
+    ex_style := WS_EX_APPWINDOW;
+  if (flags and ViewportFlagsTopMost) <> 0 then
+    ex_style := ex_style or WS_EX_TOPMOST;
+end;
+
+function ImGui_ImplWin32_HwndFromViewportID(id: ImGuiID): HWND;
+var
+  viewport: ImGuiViewportPtr;
+begin
+  Result := 0;
+  if id = 0 then
+    Exit;
+  viewport := igFindViewportByID(id);
+  if viewport <> nil then
+    Result := HWND(viewport^.PlatformHandle);
+end;
+
+procedure ImGui_ImplWin32_RefreshStyleFromWindow(viewport: ImGuiViewportPtr);
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+begin
+  vd := WindowData(viewport, 1554);
+  vd^.Style := UInt32(GetWindowLongPtrW(vd^.Hwnd, GWL_STYLE));
+  vd^.ExStyle := UInt32(GetWindowLongPtrW(vd^.Hwnd, GWL_EXSTYLE));
+end;
+
+{ Window rectangle around a client rectangle given by position and size. }
+function OuterRect(vd: ImGui_ImplWin32_ViewportDataPtr; x, y, w, h: Double): TRect;
+begin
+  Result.Left := Trunc(x);
+  Result.Top := Trunc(y);
+  Result.Right := Trunc(x + w);
+  Result.Bottom := Trunc(y + h);
+  AdjustWindowRectEx(Result, vd^.Style, False, vd^.ExStyle);
+end;
+
+procedure ImGui_ImplWin32_CreateWindow(viewport: ImGuiViewportPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  r: TRect;
+begin
+  vd := NewViewportData;
+  viewport^.PlatformUserData := vd;
+  ImGui_ImplWin32_StyleFromViewportFlags(viewport^.Flags, vd^.Style, vd^.ExStyle);
+  vd^.OwnerHwnd := ImGui_ImplWin32_HwndFromViewportID(viewport^.ParentViewportId);
+  r := OuterRect(vd, viewport^.Pos.x, viewport^.Pos.y, viewport^.Size.x, viewport^.Size.y);
+  vd^.Hwnd := CreateWindowExW(vd^.ExStyle, PlatformClassName, 'Untitled', vd^.Style, r.Left, r.Top,
+    r.Right - r.Left, r.Bottom - r.Top, vd^.OwnerHwnd, 0, GetModuleHandleW(nil), nil);
+  vd^.OwnsWindow := True;
+  viewport^.PlatformRequestResize := False;
+  viewport^.PlatformHandle := Pointer(vd^.Hwnd);
+  viewport^.PlatformHandleRaw := Pointer(vd^.Hwnd);
+  SetPropA(vd^.Hwnd, ContextProperty, THandle(igGetCurrentContext));
+end;
+
+procedure ImGui_ImplWin32_DestroyWindow(viewport: ImGuiViewportPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  bd: ImGui_ImplWin32_DataPtr;
+begin
+  vd := ViewportData(viewport);
+  if vd <> nil then
+  begin
+    bd := ImGui_ImplWin32_GetBackendData;
+    // A drag started in a disappearing window still gets its button release.
+    if (GetCapture = vd^.Hwnd) and (bd <> nil) then
+    begin
+      ReleaseCapture;
+      SetCapture(bd^.hWnd);
+    end;
+    if (vd^.Hwnd <> 0) and vd^.OwnsWindow then
+      DestroyWindow(vd^.Hwnd);
+    vd^.Hwnd := 0;
+    Dispose(vd);
+  end;
+  viewport^.PlatformUserData := nil;
+  viewport^.PlatformHandle := nil;
+end;
+
+procedure ImGui_ImplWin32_ShowWindow(viewport: ImGuiViewportPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+begin
+  vd := WindowData(viewport, 1447);
+  // Without its owner, showing the window does not bring the owner to the front.
+  if vd^.OwnerHwnd <> 0 then
+    SetWindowLongPtrW(vd^.Hwnd, GWLP_HWNDPARENT, 0);
+  if (viewport^.Flags and ViewportFlagsNoFocusOnAppearing) <> 0 then
+    ShowWindow(vd^.Hwnd, SW_SHOWNA)
+  else
+    ShowWindow(vd^.Hwnd, SW_SHOW);
+  if vd^.OwnerHwnd <> 0 then
+    SetWindowLongPtrW(vd^.Hwnd, GWLP_HWNDPARENT, LONG_PTR(vd^.OwnerHwnd));
+end;
+
+procedure ImGui_ImplWin32_UpdateWindow(viewport: ImGuiViewportPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  new_parent, insert_after: HWND;
+  new_style, new_ex_style, flags: UInt32;
+  topmost_changed: Boolean;
+  r: TRect;
+begin
+  vd := WindowData(viewport, 1477);
+  new_parent := ImGui_ImplWin32_HwndFromViewportID(viewport^.ParentViewportId);
+  if new_parent <> vd^.OwnerHwnd then
+  begin
+    vd^.OwnerHwnd := new_parent;
+    SetWindowLongPtrW(vd^.Hwnd, GWLP_HWNDPARENT, LONG_PTR(new_parent));
+  end;
+  ImGui_ImplWin32_StyleFromViewportFlags(viewport^.Flags, new_style, new_ex_style);
+  if (new_style <> vd^.Style) or (new_ex_style <> vd^.ExStyle) then
+  begin
+    topmost_changed := ((vd^.ExStyle xor new_ex_style) and WS_EX_TOPMOST) <> 0;
+    if not topmost_changed then
+      insert_after := 0
+    else if (viewport^.Flags and ViewportFlagsTopMost) <> 0 then
+      insert_after := HWND_TOPMOST
+    else
+      insert_after := HWND_NOTOPMOST;
+    if topmost_changed then
+      flags := 0
+    else
+      flags := SWP_NOZORDER;
+    vd^.Style := new_style;
+    vd^.ExStyle := new_ex_style;
+    SetWindowLongPtrW(vd^.Hwnd, GWL_STYLE, LONG_PTR(vd^.Style));
+    SetWindowLongPtrW(vd^.Hwnd, GWL_EXSTYLE, LONG_PTR(vd^.ExStyle));
+    r := OuterRect(vd, viewport^.Pos.x, viewport^.Pos.y, viewport^.Size.x, viewport^.Size.y);
+    SetWindowPos(vd^.Hwnd, insert_after, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top,
+      flags or SWP_NOACTIVATE or SWP_FRAMECHANGED);
+    ShowWindow(vd^.Hwnd, SW_SHOWNA);  // needed after a style change
+    viewport^.PlatformRequestMove := True;
+    viewport^.PlatformRequestResize := True;
+  end;
+end;
+
+procedure ImGui_ImplWin32_GetWindowPos(viewport: ImGuiViewportPtr; out_pos: ImVec2Ptr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  p: TPoint;
+begin
+  vd := WindowData(viewport, 1541);
+  p.x := 0;
+  p.y := 0;
+  ClientToScreen(vd^.Hwnd, p);
+  out_pos^ := MakeImVec2(p.x, p.y);
+end;
+
+procedure ImGui_ImplWin32_SetWindowPos(viewport: ImGuiViewportPtr; pos: ImVec2); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  r: TRect;
+begin
+  vd := WindowData(viewport, 1566);
+  if (viewport^.Flags and ViewportFlagsOwnedByApp) <> 0 then
+    ImGui_ImplWin32_RefreshStyleFromWindow(viewport);
+  r := OuterRect(vd, pos.x, pos.y, 0, 0);
+  SetWindowPos(vd^.Hwnd, 0, r.Left, r.Top, 0, 0, SWP_NOZORDER or SWP_NOSIZE or SWP_NOACTIVATE);
+end;
+
+procedure ImGui_ImplWin32_GetWindowSize(viewport: ImGuiViewportPtr; out_size: ImVec2Ptr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  r: TRect;
+begin
+  vd := WindowData(viewport, 1584);
+  FillChar(r, SizeOf(r), 0);
+  GetClientRect(vd^.Hwnd, r);
+  out_size^ := MakeImVec2(r.Right - r.Left, r.Bottom - r.Top);
+end;
+
+procedure ImGui_ImplWin32_SetWindowSize(viewport: ImGuiViewportPtr; size: ImVec2); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  r: TRect;
+begin
+  vd := WindowData(viewport, 1596);
+  if (viewport^.Flags and ViewportFlagsOwnedByApp) <> 0 then
+    ImGui_ImplWin32_RefreshStyleFromWindow(viewport);
+  r := OuterRect(vd, 0, 0, size.x, size.y);
+  SetWindowPos(vd^.Hwnd, 0, 0, 0, r.Right - r.Left, r.Bottom - r.Top,
+    SWP_NOZORDER or SWP_NOMOVE or SWP_NOACTIVATE);
+end;
+
+procedure ImGui_ImplWin32_SetWindowFocus(viewport: ImGuiViewportPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+begin
+  vd := WindowData(viewport, 1613);
+  BringWindowToTop(vd^.Hwnd);
+  SetForegroundWindow(vd^.Hwnd);
+  SetFocus(vd^.Hwnd);
+end;
+
+function ImGui_ImplWin32_GetWindowFocus(viewport: ImGuiViewportPtr): Boolean; cdecl;
+begin
+  Result := GetForegroundWindow = WindowData(viewport, 1625)^.Hwnd;
+end;
+
+function ImGui_ImplWin32_GetWindowMinimized(viewport: ImGuiViewportPtr): Boolean; cdecl;
+begin
+  Result := IsIconic(WindowData(viewport, 1635)^.Hwnd);
+end;
+
+procedure ImGui_ImplWin32_SetWindowTitle(viewport: ImGuiViewportPtr; title: ImCharPtr); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  n: Integer;
+  title_w: ImVector<ImWchar16>;
+begin
+  vd := WindowData(viewport, 1648);
+  n := MultiByteToWideChar(CP_UTF8, 0, title, -1, nil, 0);
+  title_w.Init;
+  title_w.Resize(n);
+  MultiByteToWideChar(CP_UTF8, 0, title, -1, PWideChar(title_w.Data), n);
+  // The default procedure gives Unicode text to a window that is not a Unicode window too.
+  DefWindowProcW(vd^.Hwnd, WM_SETTEXT, 0, LPARAM(title_w.Data));
+  title_w.Clear;
+end;
+
+procedure ImGui_ImplWin32_SetWindowAlpha(viewport: ImGuiViewportPtr; alpha: Single); cdecl;
+var
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  style: LONG_PTR;
+begin
+  vd := WindowData(viewport, 1669);
+  Check((alpha >= 0.0) and (alpha <= 1.0), 'Assertion failure', 1670);
+  style := GetWindowLongPtrW(vd^.Hwnd, GWL_EXSTYLE);
+  if alpha < 1.0 then
+  begin
+    SetWindowLongPtrW(vd^.Hwnd, GWL_EXSTYLE, style or WS_EX_LAYERED);
+    SetLayeredWindowAttributes(vd^.Hwnd, 0, Trunc(255 * alpha), LWA_ALPHA);
+  end
+  else
+    SetWindowLongPtrW(vd^.Hwnd, GWL_EXSTYLE, style and not LONG_PTR(WS_EX_LAYERED));
+end;
+
+function ImGui_ImplWin32_GetWindowDpiScale(viewport: ImGuiViewportPtr): Single; cdecl;
+begin
+  Result := ImGui_ImplWin32_GetDpiScaleForHwnd(WindowData(viewport, 1690)^.Hwnd);
+end;
+
+procedure ImGui_ImplWin32_OnChangedViewport(viewport: ImGuiViewportPtr); cdecl;
+begin
+end;
+
+function ImGui_ImplWin32_WndProcHandler_PlatformWindow(hwnd: HWND; msg: UINT; wParam: WPARAM;
+  lParam: LPARAM): LRESULT; stdcall;
+var
+  ctx: ImGuiContextPtr;
+  io: ImGuiIOPtr;
+  platform_io: ImGuiPlatformIOPtr;
+  viewport: ImGuiViewportPtr;
+begin
+  ctx := ImGuiContextPtr(GetPropA(hwnd, ContextProperty));
+  if ctx = nil then
+    Exit(DefWindowProcW(hwnd, msg, wParam, lParam));
+  io := igGetIO_ContextPtr(ctx);
+  platform_io := igGetPlatformIO_ContextPtr(ctx);
+  Result := 0;
+  if ImGui_ImplWin32_WndProcHandlerEx(hwnd, msg, wParam, lParam, io) <> 0 then
+    Result := 1
+  else
+  begin
+    viewport := ImGui_ImplWin32_FindViewportByPlatformHandle(platform_io, hwnd);
+    if viewport <> nil then
+      case msg of
+        WM_CLOSE:
+          begin
+            // The library closes the window.
+            viewport^.PlatformRequestClose := True;
+            Exit(0);
+          end;
+        WM_MOVE:
+          viewport^.PlatformRequestMove := True;
+        WM_SIZE:
+          viewport^.PlatformRequestResize := True;
+        WM_MOUSEACTIVATE:
+          if (viewport^.Flags and ViewportFlagsNoFocusOnClick) <> 0 then
+            Result := MA_NOACTIVATE;
+        WM_NCHITTEST:
+          // The window under this one receives the mouse.
+          if (viewport^.Flags and ViewportFlagsNoInputs) <> 0 then
+            Result := HTTRANSPARENT;
+      end;
+  end;
+  if Result = 0 then
+    Result := DefWindowProcW(hwnd, msg, wParam, lParam);
+end;
+
+procedure ImGui_ImplWin32_InitMultiViewportSupport(platform_has_own_dc: Boolean);
+var
+  wcex: TWndClassExW;
+  platform_io: ImGuiPlatformIOPtr;
+  bd: ImGui_ImplWin32_DataPtr;
+  vd: ImGui_ImplWin32_ViewportDataPtr;
+  main_viewport: ImGuiViewportPtr;
+begin
+  FillChar(wcex, SizeOf(wcex), 0);
+  wcex.cbSize := SizeOf(wcex);
+  wcex.style := CS_HREDRAW or CS_VREDRAW;
+  if platform_has_own_dc then
+    wcex.style := wcex.style or CS_OWNDC;
+  wcex.lpfnWndProc := @ImGui_ImplWin32_WndProcHandler_PlatformWindow;
+  wcex.hInstance := GetModuleHandleW(nil);
+  wcex.hbrBackground := HBRUSH(COLOR_BACKGROUND + 1);
+  wcex.lpszClassName := PlatformClassName;
+  RegisterClassExW(wcex);
+
+  ImGui_ImplWin32_UpdateMonitors;
+
+  platform_io := igGetPlatformIO_Nil;
+  platform_io^.Platform_CreateWindow := ImGui_ImplWin32_CreateWindow;
+  platform_io^.Platform_DestroyWindow := ImGui_ImplWin32_DestroyWindow;
+  platform_io^.Platform_ShowWindow := ImGui_ImplWin32_ShowWindow;
+  platform_io^.Platform_SetWindowPos := ImGui_ImplWin32_SetWindowPos;
+  // The library returns ImVec2 through a hidden pointer: FlatBridge installs adapters.
+  ImGuiPlatformIO_Set_Platform_GetWindowPos(platform_io, ImGui_ImplWin32_GetWindowPos);
+  platform_io^.Platform_SetWindowSize := ImGui_ImplWin32_SetWindowSize;
+  ImGuiPlatformIO_Set_Platform_GetWindowSize(platform_io, ImGui_ImplWin32_GetWindowSize);
+  platform_io^.Platform_SetWindowFocus := ImGui_ImplWin32_SetWindowFocus;
+  platform_io^.Platform_GetWindowFocus := ImGui_ImplWin32_GetWindowFocus;
+  platform_io^.Platform_GetWindowMinimized := ImGui_ImplWin32_GetWindowMinimized;
+  platform_io^.Platform_SetWindowTitle := ImGui_ImplWin32_SetWindowTitle;
+  platform_io^.Platform_SetWindowAlpha := ImGui_ImplWin32_SetWindowAlpha;
+  platform_io^.Platform_UpdateWindow := ImGui_ImplWin32_UpdateWindow;
+  platform_io^.Platform_GetWindowDpiScale := ImGui_ImplWin32_GetWindowDpiScale;
+  platform_io^.Platform_OnChangedViewport := ImGui_ImplWin32_OnChangedViewport;
+
+  bd := ImGui_ImplWin32_GetBackendData;
+  vd := NewViewportData;
+  vd^.Hwnd := bd^.hWnd;
+  vd^.OwnsWindow := False;
+  main_viewport := igGetMainViewport;
+  main_viewport^.PlatformUserData := vd;
+end;
+
+procedure ImGui_ImplWin32_ShutdownMultiViewportSupport;
+begin
+  UnregisterClassW(PlatformClassName, GetModuleHandleW(nil));
+  igDestroyPlatformWindows;
 end;
 
 initialization

@@ -548,6 +548,186 @@ begin
   LibraryFrame;
 end;
 
+{ Platform windows: the installed operations on a viewport record of the test's own. }
+
+var
+  TestViewport: ImGuiViewport;
+  AlphaArgument: Single;
+
+function TestViewportData: ImGui_ImplWin32_ViewportDataPtr;
+begin
+  Result := TestViewport.PlatformUserData;
+end;
+
+procedure SetAlpha;
+begin
+  PlatformIO^.Platform_SetWindowAlpha(@TestViewport, AlphaArgument);
+end;
+
+procedure ShowWithoutWindow;
+begin
+  PlatformIO^.Platform_ShowWindow(@TestViewport);
+end;
+
+procedure TitleWithoutWindow;
+begin
+  PlatformIO^.Platform_SetWindowTitle(@TestViewport, 'x');
+end;
+
+procedure DpiScaleWithoutWindow;
+begin
+  PlatformIO^.Platform_GetWindowDpiScale(@TestViewport);
+end;
+
+{ Runs Proc with TestViewport listed among the platform viewports. }
+procedure WithTestViewportListed(Proc: TProcedure);
+var
+  Saved: ImVector_ImGuiViewportPtr;
+  Listed: array[0..1] of ImGuiViewportPtr;
+begin
+  Saved := PlatformIO^.Viewports;
+  Listed[0] := MainViewport;
+  Listed[1] := @TestViewport;
+  PlatformIO^.Viewports.Size := 2;
+  PlatformIO^.Viewports.Capacity := 2;
+  PlatformIO^.Viewports.Data := @Listed[0];
+  Proc;
+  PlatformIO^.Viewports := Saved;
+end;
+
+procedure SendClose;
+begin
+  SendMessageW(TestViewportData^.Hwnd, WM_CLOSE, 0, 0);
+end;
+
+procedure SendHitTest;
+begin
+  CheckEqual(SendMessageW(TestViewportData^.Hwnd, WM_NCHITTEST, 0, PointParam(150, 80)), HTTRANSPARENT,
+    'hit test of a NoInputs window');
+end;
+
+procedure TestPlatformWindows;
+type
+  TStyleCase = record
+    Flags: Integer;
+    Style, ExStyle: UInt32;
+  end;
+const
+  StyleCases: array[0..3] of TStyleCase = (
+    (Flags: 0; Style: WS_OVERLAPPEDWINDOW; ExStyle: WS_EX_APPWINDOW),
+    (Flags: $8; Style: WS_POPUP; ExStyle: WS_EX_APPWINDOW),
+    (Flags: $10; Style: WS_OVERLAPPEDWINDOW; ExStyle: WS_EX_TOOLWINDOW),
+    (Flags: $8 or $10 or $400; Style: WS_POPUP; ExStyle: WS_EX_TOOLWINDOW or WS_EX_TOPMOST));
+  Title: UTF8String = #$D0#$9F#$D1#$80#$D0#$B8#$D0#$B2#$D0#$B5#$D1#$82;  // Cyrillic "Privet"
+var
+  i: Integer;
+  Style, ExStyle: UInt32;
+  MainData: ImGui_ImplWin32_ViewportDataPtr;
+  Window: HWND;
+  Pos, Size: ImVec2;
+  Client: TRect;
+  Text: array[0..63] of WideChar;
+begin
+  for i := 0 to High(StyleCases) do
+  begin
+    ImGui_ImplWin32_StyleFromViewportFlags(StyleCases[i].Flags, Style, ExStyle);
+    CheckEqual(Style, StyleCases[i].Style, Format('style of flags %x', [StyleCases[i].Flags]));
+    CheckEqual(ExStyle, StyleCases[i].ExStyle, Format('extended style of flags %x', [StyleCases[i].Flags]));
+  end;
+
+  MainData := MainViewport^.PlatformUserData;
+  Check((MainData <> nil) and (MainData^.Hwnd = Wnd) and not MainData^.OwnsWindow, 'main viewport data');
+  Check(Assigned(PlatformIO^.Platform_CreateWindow) and Assigned(PlatformIO^.Platform_OnChangedViewport)
+    and Assigned(PlatformIO^.Platform_GetWindowPos) and Assigned(PlatformIO^.Platform_GetWindowSize),
+    'platform operations installed');
+  Check(not Assigned(PlatformIO^.Platform_RenderWindow), 'render operation left alone');
+  Check(PlatformIO^.Platform_GetWindowDpiScale(MainViewport) = 1.0, 'main window scale');
+
+  FillChar(TestViewport, SizeOf(TestViewport), 0);
+  TestViewport.ID := $1234;
+  TestViewport.Pos := MakeImVec2(100, 50);
+  TestViewport.Size := MakeImVec2(300, 200);
+  TestViewport.ParentViewportId := MainViewport^.ID;
+  TestViewport.PlatformRequestResize := True;
+  PlatformIO^.Platform_CreateWindow(@TestViewport);
+  Window := TestViewportData^.Hwnd;
+  Check(IsWindow(Window), 'platform window created');
+  Check(TestViewportData^.OwnsWindow, 'platform window owned');
+  Check(TestViewportData^.OwnerHwnd = Wnd, 'owner is the parent viewport''s window');
+  Check(TestViewport.PlatformHandle = Pointer(Window), 'PlatformHandle of the platform window');
+  Check(not TestViewport.PlatformRequestResize, 'no resize request after create');
+  Check(GetPropA(Window, 'IMGUI_CONTEXT') = THandle(Context), 'platform window property');
+  PlatformIO^.Platform_ShowWindow(@TestViewport);
+  Check(IsWindowVisible(Window), 'platform window shown');
+  Check(GetWindow(Window, GW_OWNER) = Wnd, 'owner restored after show');
+  GetClientRect(Window, Client);
+  CheckEqual(Client.Right, 300, 'client width of the platform window');
+  CheckEqual(Client.Bottom, 200, 'client height of the platform window');
+  // The library's own form of the two getters: result pointer first.
+  Pos := PlatformIO^.Platform_GetWindowPos(@TestViewport);
+  Size := PlatformIO^.Platform_GetWindowSize(@TestViewport);
+  Check((Pos.x = 100) and (Pos.y = 50), Format('client origin %g, %g', [Pos.x, Pos.y]));
+  Check((Size.x = 300) and (Size.y = 200), Format('client size %g, %g', [Size.x, Size.y]));
+  PlatformIO^.Platform_SetWindowPos(@TestViewport, MakeImVec2(120, 70));
+  PlatformIO^.Platform_SetWindowSize(@TestViewport, MakeImVec2(250, 150));
+  Pos := PlatformIO^.Platform_GetWindowPos(@TestViewport);
+  Size := PlatformIO^.Platform_GetWindowSize(@TestViewport);
+  Check((Pos.x = 120) and (Pos.y = 70), Format('client origin after move %g, %g', [Pos.x, Pos.y]));
+  Check((Size.x = 250) and (Size.y = 150), Format('client size after resize %g, %g', [Size.x, Size.y]));
+  Check(not PlatformIO^.Platform_GetWindowMinimized(@TestViewport), 'not minimised');
+  Check(PlatformIO^.Platform_GetWindowDpiScale(@TestViewport) = 1.0, 'platform window scale');
+
+  PlatformIO^.Platform_SetWindowTitle(@TestViewport, PAnsiChar(Title));
+  GetWindowTextW(Window, Text, Length(Text));
+  Check(WideString(Text) = UTF8Decode(Title), 'title of non-Latin characters');
+
+  PlatformIO^.Platform_SetWindowAlpha(@TestViewport, 0.5);
+  Check((GetWindowLongPtrW(Window, GWL_EXSTYLE) and WS_EX_LAYERED) <> 0, 'alpha 0.5 makes the window layered');
+  PlatformIO^.Platform_SetWindowAlpha(@TestViewport, 1.0);
+  Check((GetWindowLongPtrW(Window, GWL_EXSTYLE) and WS_EX_LAYERED) = 0, 'alpha 1 removes the layered style');
+  AlphaArgument := 1.5;
+  CheckAssertion(SetAlpha, 'Assertion failure (imgui_impl_win32.pas, line 1670)', 'alpha 1.5');
+  AlphaArgument := NaN;
+  CheckAssertion(SetAlpha, 'Assertion failure (imgui_impl_win32.pas, line 1670)', 'alpha NaN');
+
+  TestViewport.PlatformRequestMove := False;
+  TestViewport.PlatformRequestResize := False;
+  PlatformIO^.Platform_UpdateWindow(@TestViewport);
+  Check(not TestViewport.PlatformRequestMove and not TestViewport.PlatformRequestResize,
+    'update with unchanged flags changes nothing');
+  TestViewport.Flags := $400;
+  PlatformIO^.Platform_UpdateWindow(@TestViewport);
+  Check(TestViewport.PlatformRequestMove and TestViewport.PlatformRequestResize, 'TopMost sets both requests');
+  Check((GetWindowLongPtrW(Window, GWL_EXSTYLE) and WS_EX_TOPMOST) <> 0, 'window topmost');
+  TestViewport.PlatformRequestMove := False;
+  TestViewport.PlatformRequestResize := False;
+  TestViewport.Flags := 0;
+  PlatformIO^.Platform_UpdateWindow(@TestViewport);
+  Check(TestViewport.PlatformRequestMove and TestViewport.PlatformRequestResize,
+    'TopMost cleared sets both requests');
+  CheckEqual(TestViewportData^.ExStyle, WS_EX_APPWINDOW, 'extended style after TopMost cleared');
+
+  WithTestViewportListed(SendClose);
+  Check(TestViewport.PlatformRequestClose, 'WM_CLOSE requests the close');
+  Check(IsWindow(Window), 'WM_CLOSE leaves the window');
+  TestViewport.Flags := $80;
+  WithTestViewportListed(SendHitTest);
+  TestViewport.Flags := 0;
+
+  SetCapture(Window);
+  PlatformIO^.Platform_DestroyWindow(@TestViewport);
+  Check(not IsWindow(Window), 'platform window destroyed');
+  Check(GetCapture = Wnd, 'capture moved to the host window');
+  ReleaseCapture;
+  Check((TestViewport.PlatformUserData = nil) and (TestViewport.PlatformHandle = nil),
+    'viewport fields cleared');
+  PlatformIO^.Platform_DestroyWindow(@TestViewport);  // no data: only clears the fields
+  CheckAssertion(ShowWithoutWindow, 'Assertion failure (imgui_impl_win32.pas, line 1447)', 'show without window');
+  CheckAssertion(TitleWithoutWindow, 'Assertion failure (imgui_impl_win32.pas, line 1648)', 'title without window');
+  CheckAssertion(DpiScaleWithoutWindow, 'Assertion failure (imgui_impl_win32.pas, line 1690)',
+    'DPI scale without window');
+end;
+
 procedure TestShutdown;
 var
   FlagsBefore: Integer;
@@ -562,6 +742,9 @@ begin
     'cursor message after Shutdown');
   CheckAssertion(ShutdownAgain, 'ImGui_ImplWin32_Shutdown no platform backend to shutdown, ' +
     'or already shutdown? (imgui_impl_win32.pas, line 346)', 'Shutdown twice');
+  Check(IsWindow(Wnd), 'host window kept by Shutdown');
+  Check((MainViewport^.PlatformUserData = nil) and (MainViewport^.PlatformHandle = nil),
+    'main viewport data released by Shutdown');
   Check(ImGui_ImplWin32_Init(Wnd), 'Init after Shutdown');
   ImGui_ImplWin32_Shutdown;
 end;
@@ -587,6 +770,7 @@ begin
   TestKeys;
   TestCharactersAndFocus;
   TestCursorAndDisplay;
+  TestPlatformWindows;
   TestShutdown;
 
   igDestroyContext(Context);
