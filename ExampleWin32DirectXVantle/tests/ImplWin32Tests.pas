@@ -126,6 +126,16 @@ begin
   ImGui_ImplWin32_WndProcHandler(Wnd, Msg, wParam, lParam);
 end;
 
+function SameRect(const A, B: TRect): Boolean;
+begin
+  Result := (A.Left = B.Left) and (A.Top = B.Top) and (A.Right = B.Right) and (A.Bottom = B.Bottom);
+end;
+
+function GetWindowRectOf(Window: HWND): TRect;
+begin
+  GetWindowRect(Window, Result);
+end;
+
 function PointParam(X, Y: Integer): LPARAM;
 begin
   Result := LPARAM((X and $FFFF) or ((Y and $FFFF) shl 16));
@@ -521,7 +531,44 @@ begin
   EndFrame;
 end;
 
+function AnsiWindowProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
+begin
+  Result := DefWindowProcA(hwnd, msg, wParam, lParam);
+end;
+
+{ WM_CHAR of a window that is not a Unicode window goes through the keyboard's code page. }
+procedure TestAnsiCharacters;
+var
+  WindowClass: TWndClassExA;
+  AnsiWnd: HWND;
+begin
+  FillChar(WindowClass, SizeOf(WindowClass), 0);
+  WindowClass.cbSize := SizeOf(WindowClass);
+  WindowClass.lpfnWndProc := @AnsiWindowProc;
+  WindowClass.hInstance := HInstance;
+  WindowClass.lpszClassName := 'ImplWin32TestsAnsi';
+  RegisterClassExA(WindowClass);
+  AnsiWnd := CreateWindowExA(0, 'ImplWin32TestsAnsi', 'ansi', WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+    0, 0, HInstance, nil);
+  Check(not IsWindowUnicode(AnsiWnd), 'ANSI test window');
+  BackendData^.CodePage := 1252;
+  ImGui_ImplWin32_WndProcHandler(AnsiWnd, WM_CHAR, $141, 0);  // only the low byte counts
+  ImGui_ImplWin32_WndProcHandler(AnsiWnd, WM_CHAR, $80, 0);   // euro sign in code page 1252
+  BeginLibraryFrame;
+  CheckEqual(IO^.InputQueueCharacters.Size, 2, 'two characters from the ANSI window');
+  if IO^.InputQueueCharacters.Size = 2 then
+  begin
+    CheckEqual(IO^.InputQueueCharacters.GetData(0), Ord('A'), 'ANSI character A');
+    CheckEqual(IO^.InputQueueCharacters.GetData(1), $20AC, 'ANSI euro sign');
+  end;
+  EndFrame;
+  DestroyWindow(AnsiWnd);
+end;
+
 procedure TestCursorAndDisplay;
+var
+  Suggested, Window: TRect;
+  MonitorStorage: Pointer;
 begin
   CheckEqual(ImGui_ImplWin32_WndProcHandler(Wnd, WM_SETCURSOR, Wnd, HTCLIENT), 1,
     'cursor message over the client area handled');
@@ -534,10 +581,12 @@ begin
 
   Send(WM_SETTINGCHANGE, 46, 0);
   Check(not BackendData^.MonitorsDirty, 'other setting change leaves the monitors');
+  MonitorStorage := PlatformIO^.Monitors.Data;
   Send(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
   Check(BackendData^.MonitorsDirty, 'work-area change marks the monitors');
   ImGui_ImplWin32_NewFrame;
   Check(not BackendData^.MonitorsDirty, 'frame start rebuilds the monitors');
+  Check(PlatformIO^.Monitors.Data = MonitorStorage, 'rebuild reuses the list storage');
   CheckEqual(PlatformIO^.Monitors.Size, GetSystemMetrics(SM_CMONITORS), 'monitors rebuilt');
   LibraryFrame;
   Send(WM_DISPLAYCHANGE, 32, 0);
@@ -546,6 +595,43 @@ begin
   Check(BackendData^.MonitorsDirty, 'DPI switch marks the monitors');
   ImGui_ImplWin32_NewFrame;
   LibraryFrame;
+
+  SetRect(Suggested, 40, 30, 440, 330);
+  IO^.ConfigDpiScaleViewports := False;
+  GetWindowRect(Wnd, Window);
+  Send(WM_DPICHANGED, (120 shl 16) or 120, LPARAM(@Suggested));
+  Check(SameRect(Window, GetWindowRectOf(Wnd)), 'DPI change without ConfigDpiScaleViewports leaves the window');
+  IO^.ConfigDpiScaleViewports := True;
+  Send(WM_DPICHANGED, (120 shl 16) or 120, LPARAM(@Suggested));
+  Check(SameRect(GetWindowRectOf(Wnd), Suggested), 'DPI change moves the window to the suggested rectangle');
+  IO^.ConfigDpiScaleViewports := False;
+
+  // Cursor requests at the frame start.
+  IO^.MouseDrawCursor := True;
+  ImGui_ImplWin32_NewFrame;
+  CheckEqual(BackendData^.CurrentCursor, -1, 'cursor hidden while the library draws it');
+  LibraryFrame;
+  IO^.MouseDrawCursor := False;
+  IO^.ConfigFlags := IO^.ConfigFlags or Ord(ImGuiConfigFlags_NoMouseCursorChange);
+  ImGui_ImplWin32_NewFrame;
+  CheckEqual(BackendData^.CurrentCursor, igGetMouseCursor, 'cursor followed with NoMouseCursorChange');
+  Check(not ImGui_ImplWin32_UpdateMouseCursor(IO, 0), 'cursor update refused with NoMouseCursorChange');
+  LibraryFrame;
+  IO^.ConfigFlags := IO^.ConfigFlags and not Ord(ImGuiConfigFlags_NoMouseCursorChange);
+  Check(ImGui_ImplWin32_UpdateMouseCursor(IO, 99), 'unknown cursor shows the arrow');
+end;
+
+{ WM_DESTROY of the tracked window reports the mouse gone. }
+procedure TestDestroyOfTrackedWindow;
+begin
+  Send(WM_MOUSEMOVE, 0, PointParam(5, 5));
+  CheckEqual(BackendData^.MouseArea, 1, 'tracked before destroy');
+  Send(WM_DESTROY, 0, 0);
+  CheckEqual(BackendData^.MouseArea, 0, 'destroy ends the tracking');
+  Check(BackendData^.MouseWindow = 0, 'destroy forgets the mouse window');
+  BeginLibraryFrame;
+  Check(IO^.MousePos.x = -FLT_MAX, 'mouse gone after destroy');
+  EndFrame;
 end;
 
 { Platform windows: the installed operations on a viewport record of the test's own. }
@@ -769,7 +855,9 @@ begin
   TestMouse;
   TestKeys;
   TestCharactersAndFocus;
+  TestAnsiCharacters;
   TestCursorAndDisplay;
+  TestDestroyOfTrackedWindow;
   TestPlatformWindows;
   TestShutdown;
 
