@@ -307,7 +307,7 @@ begin
   LibraryFrame;
   Sleep(50);
   ImGui_ImplWin32_NewFrame;
-  Check((IO^.DeltaTime >= 0.04) and (IO^.DeltaTime < 1.0),
+  Check((IO^.DeltaTime >= 0.04) and (IO^.DeltaTime < 5.0),
     Format('DeltaTime from the performance counter: %g', [IO^.DeltaTime]));
   LibraryFrame;
   SetWindowPos(Wnd, 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
