@@ -16,8 +16,8 @@ wine_session_begin() { # [dpi]
   export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
-  # Mesa's software rasterizer draws on the calling thread: with its worker threads,
-  # a Direct3D 11 device under wined3d now and then jumps into released shader code.
+  # Mesa's software rasterizer draws on the calling thread: the tests' frames are small,
+  # and parallel test sessions do not compete for rasterizer threads.
   export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
