@@ -15,10 +15,10 @@ wine_session_begin() { # [dpi]
   chmod 700 "$WINE_SESSION/run"
   export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
-  # Mesa's software rasterizer draws on the calling thread: the tests' frames are small,
-  # and parallel test sessions do not compete for rasterizer threads.
-  export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+  # No XInput: Wine's xinput keeps a device thread running in the DLL after the Win32
+  # backend has freed it at shutdown, which then faults now and then at close.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d;xinput1_4,xinput1_3,xinput9_1_0,xinput1_2,xinput1_1=d"
+  export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=

@@ -5,7 +5,6 @@
 # (Dear ImGui's Direct3D 12 example asks for a 0 x 0 swap chain, which Wine's DXGI rejects,
 # so the Direct3D 12 runner has no example to compare with here.)
 set -u
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}   # as measured: two rasterizer threads
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 BIN=$1 SECS=${2:-5}
 trap wine_session_end EXIT
