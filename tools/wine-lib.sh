@@ -15,9 +15,7 @@ wine_session_begin() { # [dpi]
   chmod 700 "$WINE_SESSION/run"
   export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-  # No XInput: Wine's xinput keeps a device thread running in the DLL after the Win32
-  # backend has freed it at shutdown, which then faults now and then at close.
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d;xinput1_4,xinput1_3,xinput9_1_0,xinput1_2,xinput1_1=d"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
   export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
