@@ -5,10 +5,13 @@
 FLATBRIDGE_STATE_DIR=${FLATBRIDGE_STATE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/flatbridge}
 WINE_TEMPLATE=${WINE_TEMPLATE:-$FLATBRIDGE_STATE_DIR/wine-template}
 WINE64=/usr/lib/wine/wine64
+# Vulkan driver for Direct3D 12 (vkd3d); OpenGL and Direct3D 11 (wined3d) do not use Vulkan.
+WINE_VK_ICD=$FLATBRIDGE_STATE_DIR/lavapipe/lvp_icd.json
 WINE_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 wine_session_begin() { # [dpi]
   [ -d "$WINE_TEMPLATE/prefix/drive_c" ] || { echo "wine-lib: no Wine prefix template at $WINE_TEMPLATE; run tools/setup" >&2; return 1; }
+  [ -f "$WINE_VK_ICD" ] || { echo "wine-lib: no Vulkan driver manifest at $WINE_VK_ICD; run tools/setup" >&2; return 1; }
   WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/flatbridge-wine.XXXXXX")
   cp -a "$WINE_TEMPLATE/prefix" "$WINE_SESSION/prefix"
   mkdir -p "$WINE_SESSION/home" "$WINE_SESSION/tmp" "$WINE_SESSION/run"
@@ -16,7 +19,7 @@ wine_session_begin() { # [dpi]
   export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
-  export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+  export LP_NUM_THREADS=${LP_NUM_THREADS:-2} VK_ICD_FILENAMES=$WINE_VK_ICD
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=
