@@ -5,7 +5,10 @@
 //   --no-plot-context --no-dpi-awareness --no-vsync --keep-viewports
 //   --clear r,g,b,a            clear colour (default 0.45,0.55,0.60,1)
 //   --frames N                 quit after N built frames; --seconds S: after S seconds
-//   --print-size               print the window and client size after Init
+//   --print-size               print the window and client size after Init, and how often
+//                              FlatBridge.dll asked for DPI awareness
+//   --expect-sync-interval N   every Present asks for sync interval N (Direct3D), or the swap
+//                              interval of the window is N in every frame (OpenGL)
 //   --print-layout             print the screen positions of the quit window and its button
 //   --check-inert              Step 4, 7 and -1 on entry change nothing, before and after the run
 //   --minimise-cycle           after the first frame: minimised, calls open no frame and sleep;
@@ -15,6 +18,9 @@
 //   --fps                      print frames per second of the loop and the machine's core count
 // Exit code 0 only when the loop ended with Step 4 and every requested check held.
 #include <windows.h>
+#include <d3d11.h>
+#include <d3d12.h>
+#include <dxgi1_4.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -51,6 +57,7 @@ static struct Options
     bool NoPlotContext = false, NoDpiAwareness = false, NoVSync = false, KeepViewports = false;
     float Clear[4] = { 0.45f, 0.55f, 0.60f, 1.00f };
     int Frames = -1;
+    int ExpectSyncInterval = -1;
     double Seconds = -1.0;
     bool PrintSize = false, PrintLayout = false, CheckInert = false, MinimiseCycle = false, DemoUi = false, Fps = false;
 } Opt;
@@ -71,6 +78,34 @@ static void* Need(HMODULE dll, const char* name)
     return p;
 }
 
+// Calls of FlatBridge.dll that switch DPI awareness: the Vista call it imports and the later
+// ones it looks up by name. (Wine makes every process DPI aware from the start, so the
+// awareness read back after Init tells nothing.)
+static int DpiAwarenessCalls = 0;
+static FARPROC (WINAPI* RealGetProcAddress)(HMODULE, LPCSTR) = GetProcAddress;
+static void* RealSetThreadDpiAwarenessContext;
+static void* RealSetProcessDpiAwareness;
+static BOOL WINAPI CountedSetProcessDPIAware() { DpiAwarenessCalls++; return SetProcessDPIAware(); }
+static void* WINAPI CountedSetThreadDpiAwarenessContext(void* context)
+{
+    DpiAwarenessCalls++;
+    return ((void* (WINAPI*)(void*))RealSetThreadDpiAwarenessContext)(context);
+}
+static HRESULT WINAPI CountedSetProcessDpiAwareness(int awareness)
+{
+    DpiAwarenessCalls++;
+    return ((HRESULT (WINAPI*)(int))RealSetProcessDpiAwareness)(awareness);
+}
+static FARPROC WINAPI LookUp(HMODULE module, LPCSTR name)
+{
+    FARPROC p = RealGetProcAddress(module, name);
+    if (p && !IS_INTRESOURCE(name) && !strcmp(name, "SetThreadDpiAwarenessContext"))
+        return RealSetThreadDpiAwarenessContext = (void*)p, (FARPROC)CountedSetThreadDpiAwarenessContext;
+    if (p && !IS_INTRESOURCE(name) && !strcmp(name, "SetProcessDpiAwareness"))
+        return RealSetProcessDpiAwareness = (void*)p, (FARPROC)CountedSetProcessDpiAwareness;
+    return p;
+}
+
 static void LoadFlatBridge()
 {
     HMODULE dll = LoadLibraryW(L"FlatBridge.dll");
@@ -82,6 +117,11 @@ static void LoadFlatBridge()
     const char* runner = strcmp(Opt.Runner, "d3d12") == 0 ? "HostLoopD3D12" : strcmp(Opt.Runner, "gl3") == 0 ? "HostLoopGL3" : "HostLoopD3D11";
 #define LOAD(name) *(void**)&Api.name = Need(dll, #name)
     *(void**)&Api.Runner = Need(dll, runner);
+    if (Opt.PrintSize)
+    {
+        TestSupport_HookImport(dll, "SetProcessDPIAware", (void*)CountedSetProcessDPIAware);
+        TestSupport_HookImport(dll, "GetProcAddress", (void*)LookUp);
+    }
     LOAD(igDebugCheckVersionAndDataLayout); LOAD(igGetVersion); LOAD(igGetIO_Nil);
     LOAD(igBegin); LOAD(igText); LOAD(igButton); LOAD(igEnd);
     if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
@@ -102,6 +142,7 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--keep-viewports")) Opt.KeepViewports = true;
         else if (!strcmp(a, "--clear")) { sscanf(next, "%f,%f,%f,%f", &Opt.Clear[0], &Opt.Clear[1], &Opt.Clear[2], &Opt.Clear[3]); i++; }
         else if (!strcmp(a, "--frames")) { Opt.Frames = atoi(next); i++; }
+        else if (!strcmp(a, "--expect-sync-interval")) { Opt.ExpectSyncInterval = atoi(next); i++; }
         else if (!strcmp(a, "--seconds")) { Opt.Seconds = atof(next); i++; }
         else if (!strcmp(a, "--print-size")) Opt.PrintSize = true;
         else if (!strcmp(a, "--print-layout")) Opt.PrintLayout = true;
@@ -126,6 +167,80 @@ static void CheckInertSteps(const char* when)
         CHECK(memcmp(&data, &before, sizeof(data)) == 0, "%s: Step %d on entry changed the record", when, step);
     }
     CHECK(FindWindowW(BackendState.ClassName, nullptr) == nullptr, "%s: an inert call left a window", when);
+}
+
+// The sync intervals the runner's Present calls ask for. Every swap chain of one kind shares
+// its method table, so a swap chain made here on the runner's device leads to the runner's.
+static struct PresentLog { int Count, Other; } Presents;
+typedef HRESULT (STDMETHODCALLTYPE* PresentFn)(IDXGISwapChain*, UINT, UINT);
+static PresentFn OriginalPresent;
+
+static HRESULT STDMETHODCALLTYPE LoggedPresent(IDXGISwapChain* self, UINT sync_interval, UINT flags)
+{
+    if (!(flags & DXGI_PRESENT_TEST))
+    {
+        Presents.Count++;
+        if ((int)sync_interval != Opt.ExpectSyncInterval)
+            Presents.Other++;
+    }
+    return OriginalPresent(self, sync_interval, flags);
+}
+
+static void LogPresents()
+{
+    HWND hwnd = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+    IDXGISwapChain* swap_chain = nullptr;
+    IDXGIFactory4* factory = nullptr;
+    CreateDXGIFactory1(IID_PPV_ARGS(&factory));
+    if (strcmp(Opt.Runner, "d3d12") == 0)
+    {
+        ID3D12CommandQueue* queue = nullptr;
+        D3D12_COMMAND_QUEUE_DESC qd = {};
+        ((ID3D12Device*)BackendState.Device)->CreateCommandQueue(&qd, IID_PPV_ARGS(&queue));
+        DXGI_SWAP_CHAIN_DESC1 sd = {};
+        sd.Width = sd.Height = 64;
+        sd.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        sd.SampleDesc.Count = 1;
+        sd.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
+        sd.BufferCount = 2;
+        sd.SwapEffect = DXGI_SWAP_EFFECT_FLIP_DISCARD;
+        IDXGISwapChain1* sc1 = nullptr;
+        if (queue && factory->CreateSwapChainForHwnd(queue, hwnd, &sd, nullptr, nullptr, &sc1) == S_OK)
+            swap_chain = sc1;
+        if (queue) queue->Release();
+    }
+    else
+    {
+        DXGI_SWAP_CHAIN_DESC sd = {};
+        sd.BufferCount = 2;
+        sd.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        sd.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
+        sd.OutputWindow = hwnd;
+        sd.SampleDesc.Count = 1;
+        sd.Windowed = TRUE;
+        factory->CreateSwapChain((IUnknown*)BackendState.Device, &sd, &swap_chain);
+    }
+    CHECK(swap_chain != nullptr, "no swap chain on the runner's device");
+    if (swap_chain)
+    {
+        void** table = *(void***)swap_chain;
+        const int present = 8; // IUnknown (3), IDXGIObject (4), IDXGIDeviceSubObject (1), then Present
+        DWORD old;
+        VirtualProtect(&table[present], sizeof(void*), PAGE_READWRITE, &old);
+        OriginalPresent = (PresentFn)table[present];
+        table[present] = (void*)LoggedPresent;
+        VirtualProtect(&table[present], sizeof(void*), old, &old);
+        swap_chain->Release();
+    }
+    if (factory) factory->Release();
+    DestroyWindow(hwnd);
+}
+
+// The swap interval of the window whose GL context is current.
+static int SwapInterval()
+{
+    auto get_interval = (int (WINAPI*)())(void*)wglGetProcAddress("wglGetSwapIntervalEXT");
+    return get_interval ? get_interval() : -1;
 }
 
 static bool DrawQuitWindow(bool print_layout)
@@ -236,7 +351,12 @@ int main(int argc, char** argv)
         GetWindowRect((HWND)BackendState.Hwnd, &wr);
         GetClientRect((HWND)BackendState.Hwnd, &cr);
         printf("window %ld x %ld client %ld x %ld\n", wr.right - wr.left, wr.bottom - wr.top, cr.right, cr.bottom);
+        printf("dpi awareness calls %d\n", DpiAwarenessCalls);
     }
+    const bool gl = strcmp(Opt.Runner, "gl3") == 0;
+    if (Opt.ExpectSyncInterval >= 0 && !gl)
+        LogPresents();
+    int swap_intervals_seen = 0;
 
     if (!Opt.KeepViewports)
     {
@@ -266,6 +386,12 @@ int main(int argc, char** argv)
         }
         layout_printed |= print;
         frames++;
+        if (Opt.ExpectSyncInterval >= 0 && gl)
+        {
+            int interval = SwapInterval();
+            CHECK(interval == Opt.ExpectSyncInterval, "frame %d: swap interval %d", frames, interval);
+            swap_intervals_seen++;
+        }
         if (Opt.MinimiseCycle && frames == 1 && BackendState.Step == HostLoopStep_EndFrame)
         {
             Api.Runner(&BackendState); // finish the open frame first
@@ -288,6 +414,12 @@ int main(int argc, char** argv)
 
     if (Opt.CheckInert)
         CheckInertSteps("after Shutdown");
+    if (Opt.ExpectSyncInterval >= 0)
+    {
+        int seen = gl ? swap_intervals_seen : Presents.Count;
+        CHECK(seen > 0 && Presents.Other == 0, "%d of %d presents with another sync interval than %d", Presents.Other, seen, Opt.ExpectSyncInterval);
+        printf("sync interval %d in %d %s\n", Opt.ExpectSyncInterval, seen, gl ? "frames" : "presents");
+    }
     if (Opt.Fps)
     {
         SYSTEM_INFO si;

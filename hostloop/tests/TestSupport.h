@@ -52,9 +52,9 @@ static void __cdecl TestSupport_OnAssert(const char* expr, const char* file, uns
 
 static void TestSupport_ResetAssertions() { memset(&g_TestAssertions, 0, sizeof(g_TestAssertions)); }
 
-// Points the import-address-table entries for the C runtime's _assert of one module
-// (a program, or FlatBridge.dll) at TestSupport_OnAssert. Returns the number of entries patched.
-static int TestSupport_HookAssert(HMODULE module)
+// Points the import-address-table entries of one module (a program, or FlatBridge.dll) for
+// the imported function <name> at <replacement>. Returns the number of entries patched.
+static int TestSupport_HookImport(HMODULE module, const char* name, void* replacement)
 {
     BYTE* base = (BYTE*)module;
     IMAGE_NT_HEADERS* nt = (IMAGE_NT_HEADERS*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
@@ -62,24 +62,26 @@ static int TestSupport_HookAssert(HMODULE module)
     int patched = 0;
     for (IMAGE_IMPORT_DESCRIPTOR* imp = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); dir.VirtualAddress && imp->Name; imp++)
     {
-        const char* dll = (const char*)(base + imp->Name);
-        if (_strnicmp(dll, "msvcrt", 6) != 0 && _strnicmp(dll, "ucrtbase", 8) != 0 && _strnicmp(dll, "api-ms-win-crt-runtime", 22) != 0)
-            continue;
         IMAGE_THUNK_DATA* names = (IMAGE_THUNK_DATA*)(base + (imp->OriginalFirstThunk ? imp->OriginalFirstThunk : imp->FirstThunk));
         IMAGE_THUNK_DATA* slots = (IMAGE_THUNK_DATA*)(base + imp->FirstThunk);
         for (; names->u1.AddressOfData; names++, slots++)
         {
             if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
                 continue;
-            const char* name = (const char*)((IMAGE_IMPORT_BY_NAME*)(base + names->u1.AddressOfData))->Name;
-            if (strcmp(name, "_assert") != 0)
+            if (strcmp((const char*)((IMAGE_IMPORT_BY_NAME*)(base + names->u1.AddressOfData))->Name, name) != 0)
                 continue;
             DWORD old;
             VirtualProtect(&slots->u1.Function, sizeof(void*), PAGE_READWRITE, &old);
-            slots->u1.Function = (ULONG_PTR)&TestSupport_OnAssert;
+            slots->u1.Function = (ULONG_PTR)replacement;
             VirtualProtect(&slots->u1.Function, sizeof(void*), old, &old);
             patched++;
         }
     }
     return patched;
+}
+
+// The C runtime's _assert of one module goes to TestSupport_OnAssert.
+static int TestSupport_HookAssert(HMODULE module)
+{
+    return TestSupport_HookImport(module, "_assert", (void*)&TestSupport_OnAssert);
 }

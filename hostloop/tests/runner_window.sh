@@ -5,7 +5,8 @@
 #   close  closing the window (WM_DELETE_WINDOW) ends the run
 #   altkey Alt pressed and released alone opens no window menu; the next click quits
 #   clear  the client area shows the premultiplied clear colour given by --clear
-#   dpi    at 120 DPI the 1280 x 800 window is 1600 x 1000
+#   dpi    at 120 DPI the 1280 x 800 window is 1600 x 1000; FlatBridge.dll asks for DPI
+#          awareness once, with --no-dpi-awareness never
 #   viewport  (with --keep-viewports) the quit window dragged out of the main window gets a
 #          native window of its own that draws it; dragged back, that window goes away
 # Every mode expects exit code 0 with Step 4 reached.
@@ -81,6 +82,10 @@ case $MODE in
     ;;
   dpi)
     [ "$W" = 1600 ] && [ "$H" = 1000 ] || fail "window is $W x $H, not 1600 x 1000"
+    CALLS=$(output | sed -n 's/^dpi awareness calls //p' | head -1)
+    EXPECTED=1
+    case " $* " in *" --no-dpi-awareness "*) EXPECTED=0 ;; esac
+    [ "$CALLS" = $EXPECTED ] || fail "${CALLS:-no} DPI awareness calls, expected $EXPECTED"
     x_close "$WIN"
     finish
     ;;
