@@ -1,6 +1,6 @@
-/* A stand-in FlatBridge.dll for the threaded demo whose Direct3D 11 runner fails its
-   Init step: it reports the owner window it was given and answers HostLoopStep_Finished.
-   Nothing of the GUI may be reached after that. */
+/* A stand-in FlatBridge.dll for the demos whose runners fail their Init step: each reports
+   the owner window it was given and answers HostLoopStep_Finished. Nothing of the GUI may
+   be reached after that. Built with LEAVE_OUT_IGEND it lacks igEnd, which every demo imports. */
 #include <windows.h>
 #include <stdbool.h>
 #include <stdio.h>
@@ -37,11 +37,11 @@ static void Unreachable(const char* name)
     exit(99);
 }
 
-EXPORT void HostLoopD3D11(HostLoopData* data)
+static void FailInit(HostLoopData* data)
 {
     wchar_t cls[64] = L"";
     if (data->Step != 0)
-        Unreachable("HostLoopD3D11 after Init");
+        Unreachable("the runner after Init");
     GetClassNameW(data->Hwnd, cls, 64);
     fprintf(stderr, "stand-in FlatBridge.dll: Init, owner class %ls, other thread %d\n", cls,
             GetWindowThreadProcessId(data->Hwnd, NULL) != GetCurrentThreadId());
@@ -49,12 +49,17 @@ EXPORT void HostLoopD3D11(HostLoopData* data)
     data->Step = 4;
 }
 
+EXPORT void HostLoopD3D11(HostLoopData* data) { FailInit(data); }
+EXPORT void HostLoopGL3(HostLoopData* data) { FailInit(data); }
+
 #define UNREACHABLE(name) EXPORT void name(void) { Unreachable(#name); }
 UNREACHABLE(igGetIO_Nil)
 UNREACHABLE(igBegin)
 UNREACHABLE(igText)
 UNREACHABLE(igButton)
+#ifndef LEAVE_OUT_IGEND
 UNREACHABLE(igEnd)
+#endif
 UNREACHABLE(igStyleColorsDark)
 UNREACHABLE(ImFontAtlas_AddFontDefault)
 UNREACHABLE(ImFontAtlas_AddFontFromFileTTF)
@@ -66,3 +71,5 @@ UNREACHABLE(igCheckbox)
 UNREACHABLE(igSliderFloat)
 UNREACHABLE(igColorEdit3)
 UNREACHABLE(igSameLine)
+UNREACHABLE(igGetContentRegionAvail)
+UNREACHABLE(igImageWithBg)

@@ -33,6 +33,49 @@ demo_expect_layout_assertion() { # source-file line
   exit 0
 }
 
+# The cases where the demo must end at once with no window of its own and no message:
+#   initfail   the given DLL's runner fails its Init step: exit code 0
+#   nolibrary  no FlatBridge.dll beside the demo: the loader refuses it with
+#              STATUS_DLL_NOT_FOUND, whose low byte Wine passes on as the exit code
+#   noexport   the given DLL (whose runners fail their Init step) lacks igEnd: the loader
+#              names the missing import. Windows then refuses the program with
+#              STATUS_ENTRYPOINT_NOT_FOUND; Wine only warns, binds a stub and goes on.
+# Windows that may show (the full demos' parent window comes before the Init step) are
+# named in the arguments.
+demo_expect_early_end() { # mode [allowed window titles...]
+  local mode=$1 rc=0 win seen debug=${WINEDEBUG:--all}
+  shift
+  case $mode in
+    nolibrary) rc=$((0xc0000135 & 0xff)); rm -f "$RUN/$(basename "$DLL")" ;;
+    noexport)  debug=warn+module ;;
+  esac
+  WINEDEBUG=$debug wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+  seen=$(for i in $(seq 1 100); do
+           for win in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$win"; done
+           wine_alive || break; sleep 0.05
+         done | sort -u)
+  wine_wait 20
+  while IFS= read -r win; do
+    [ -z "$win" ] && continue
+    printf '%s\n' "$@" | grep -qxF "$win" || fail "a window \"$win\" appeared"
+  done <<<"$seen"
+  [ "$WINE_RC" = "$rc" ] || fail "exit code $WINE_RC, expected $rc"
+  local log; log=$(tr -d '\r\0' <"$OUT")
+  case $mode in
+    nolibrary)
+      grep -q "stand-in FlatBridge.dll" <<<"$log" && fail "code of the demo ran" ;;
+    noexport)
+      grep -qF "No implementation for FlatBridge.dll.igEnd imported from" <<<"$log" ||
+        fail "the loader did not report the missing import igEnd" ;;
+  esac
+  if [ "$mode" != nolibrary ]; then
+    grep -qF "stand-in FlatBridge.dll: Init" <<<"$log" || fail "the runner's Init step was not called"
+    grep -q "called after" <<<"$log" && fail "the GUI was used after the failed Init step"
+  fi
+  echo "PASS $mode: exit code $WINE_RC"
+  exit 0
+}
+
 # Each demo window: a title bar (inactive 0a0a0a or focused 294a7a) at its top and a
 # dark body, where the demo puts it on first use. CX, CY: the runner's client area.
 demo_check_windows() {

@@ -10,6 +10,9 @@
 #   parent    closing the parent window, which owns the runner window, ends it
 #   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
 #   mismatch  the given DLL reports another layout: the demo stops with its assertion
+#   initfail  the given DLL's runner fails its Init step: the demo ends at once with exit
+#             code 0, only its parent window may have shown
+#   nolibrary, noexport  the loader refuses the demo: no window (demo_harness.sh)
 set -u
 EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5
 . "$(dirname "$0")/demo_harness.sh"
@@ -19,6 +22,8 @@ demo_session_begin
 case $MODE in
   mismatch)
     demo_expect_layout_assertion "$NAME.pas" "$LINE" ;;
+  initfail|nolibrary|noexport)
+    demo_expect_early_end "$MODE" "Main parent window" ;;
   nofont)
     rm -f "$WINEPREFIX/drive_c/windows/Fonts/Arial.ttf"
     wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1

@@ -5,6 +5,7 @@
 #   quit      title, clear colour and the quit window on screen; clicking "Quit application" ends it
 #   close     closing the window (WM_DELETE_WINDOW) ends it
 #   mismatch  the given DLL reports another layout: the demo stops with its assertion
+#   initfail, nolibrary, noexport  the demo ends at once without a window (demo_harness.sh)
 set -u
 EXE=$1 DLL=$2 TITLE=$3 MODE=$4
 . "$(dirname "$0")/demo_harness.sh"
@@ -12,7 +13,10 @@ WINDOW_BG=0f0f0f   # the quit window's background, opaque
 TITLE_BG=294a7a    # its title bar while it has the focus
 demo_session_begin
 
-[ "$MODE" = mismatch ] && demo_expect_layout_assertion "$NAME.pas" 73
+case $MODE in
+  mismatch) demo_expect_layout_assertion "$NAME.pas" 73 ;;
+  initfail|nolibrary|noexport) demo_expect_early_end "$MODE" ;;
+esac
 
 wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
