@@ -4,8 +4,11 @@
 # Usage: full_demo.sh <demo.exe> <FlatBridge.dll> <title> <assertion line> <mode>
 #   windows   title, parent window with its button, clear colour and the five windows; no
 #             "directx.png": no image in the quit window; closing the runner window ends it
-#   image     "directx.png" present: the quit window shows it above its button; clicking
-#             "Quit application" ends it
+#   image     "directx.png", 4 x 4 RGBA in four 2 x 2 blocks whose red, green, blue and alpha
+#             differ: the quit window shows each block's colour times its alpha (the image's
+#             background is black) above its button; clicking "Quit application" ends it
+#   palette   the same with a palette PNG whose second block is transparent
+#   grey      the same with a grey PNG
 #   button    clicking the parent window's native button ends it
 #   parent    closing the parent window, which owns the runner window, ends it
 #   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
@@ -16,8 +19,30 @@
 set -u
 EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5
 . "$(dirname "$0")/demo_harness.sh"
-IMAGE=ff00ff        # the fixture's one colour
+IMAGE=ff8020        # the first block of the colour fixtures
 demo_session_begin
+
+# A 4 x 4 PNG of four 2 x 2 blocks (top left, top right, bottom left, bottom right), each
+# given as RRGGBBAA (grey: one GG byte); prints the colours on screen, rrggbb.
+write_png() { # kind block...
+  local kind=$1 row y b; shift
+  for y in 0 0 1 1; do
+    for b in $(( 2 * y + 1 )) $(( 2 * y + 1 )) $(( 2 * y + 2 )) $(( 2 * y + 2 )); do
+      printf "$(echo "${!b}" | sed 's/../\\x&/g')"
+    done
+  done >directx.raw
+  case $kind in
+    rgba)    convert -size 4x4 -depth 8 rgba:directx.raw -define png:color-type=6 directx.png ;;
+    palette) convert -size 4x4 -depth 8 rgba:directx.raw PNG8:directx.png ;;
+    grey)    convert -size 4x4 -depth 8 gray:directx.raw -define png:color-type=0 directx.png ;;
+  esac
+  for b in "$@"; do
+    case $kind in
+      grey) printf '%s%s%s ' "$b" "$b" "$b" ;;
+      *) printf '%02x%02x%02x ' $((16#${b:0:2} * 16#${b:6:2} / 255)) $((16#${b:2:2} * 16#${b:6:2} / 255)) $((16#${b:4:2} * 16#${b:6:2} / 255)) ;;
+    esac
+  done
+}
 
 case $MODE in
   mismatch)
@@ -33,8 +58,9 @@ case $MODE in
       fail "no assertion naming the font file error and its source"
     echo "PASS $MODE: exit code $WINE_RC"
     exit 0 ;;
-  image)
-    convert -size 64x32 "xc:#$IMAGE" directx.png ;;
+  image)   BLOCKS=$(write_png rgba ff8020ff 40e0a080 3060f0ff f0c010c0) ;;
+  palette) BLOCKS=$(write_png palette ff8020ff 40e0a000 3060f0ff f0c010ff) ;;
+  grey)    BLOCKS=$(write_png grey c0 60 a0 30) ;;
 esac
 
 wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
@@ -60,9 +86,27 @@ convert "$SHOT" -crop "80x80+$((CX + 275))+$((CY + 525 + 30))" +repage -depth 8 
 # The quit window's column at x + 20 from below its title: the image, if any, then the button.
 first() { local y; for y in $(seq $((325 + 30)) 2 $((325 + 148))); do colour_near "$(at 295 $y)" "$1" 3 && { echo $y; return 0; }; done; return 1; }
 BY=$(first $BUTTON) || fail "no \"Quit application\" button in the quit window"
-if [ "$MODE" = image ]; then
-  IY=$(first $IMAGE) || fail "no image in the quit window"
-  [ "$IY" -lt "$BY" ] || fail "the image is not above the button"
+if [ -n "${BLOCKS:-}" ]; then
+  # The image's left edge is the window's padding, x 283; its top is the first row of the
+  # first block's colour below the text, its bottom the first row of window background.
+  set -- $BLOCKS
+  IY= IB=
+  for y in $(seq $((325 + 56)) $((BY - 1))); do
+    px=$(at 289 $y)
+    [ -z "$IY" ] && colour_near "$px" "$1" 3 && IY=$y
+    [ -n "$IY" ] && colour_near "$px" 0f0f0f 3 && { IB=$y; break; }
+  done
+  [ -n "$IY" ] && [ -n "$IB" ] || fail "no image of the first block's colour $1 above the button"
+  S=$((IB - IY))
+  [ $S -ge 16 ] || fail "the image is $S pixels high"
+  i=0
+  for centre in "1 1" "3 1" "1 3" "3 3"; do
+    set -- $centre
+    px=$(at $((283 + $1 * S / 4)) $((IY + $2 * S / 4)))
+    i=$((i + 1))
+    expected=$(echo $BLOCKS | cut -d' ' -f$i)
+    colour_near "$px" "$expected" 3 || fail "block $i of the image shows $px, expected $expected"
+  done
 else
   first $IMAGE >/dev/null && fail "an image without directx.png"
   [ "$BY" -le $((325 + 64)) ] || fail "room for an image above the button"
@@ -70,7 +114,7 @@ fi
 
 case $MODE in
   windows) x_close "$WIN" ;;
-  image)   x_click $((CX + 295)) $((CY + BY + 6)) ;;
+  image|palette|grey) x_click $((CX + 295)) $((CY + BY + 6)) ;;
   button)  x_click $((PX + 420)) $((PY + 15)) ;;
   parent)  x_close "$PARENT" ;;
   *)       fail "unknown mode $MODE" ;;
