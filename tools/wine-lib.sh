@@ -40,6 +40,14 @@ wine_session_begin() { # [dpi]
   return 0
 }
 
+# vkd3d (Direct3D 12) reports what it cannot do as errors and draws on, for example only
+# the clear colour when it drops every descriptor table; a harness runs Direct3D 12
+# programs with WINEDEBUG=$WINE_DEBUG_VKD3D and fails when wine_vkd3d_errors finds any.
+WINE_DEBUG_VKD3D=-all,err+vkd3d
+wine_vkd3d_errors() { # log file; prints the first vkd3d error lines, true when there are any
+  tr -d '\r\0' <"$1" | grep -m 5 'vkd3d:err:'
+}
+
 wine_set_dpi() { # dpi
   setsid "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
   "${WINE64%/*}/wineserver" -w 2>/dev/null || wineserver -w

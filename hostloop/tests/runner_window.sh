@@ -9,7 +9,8 @@
 #          awareness once, with --no-dpi-awareness never
 #   viewport  (with --keep-viewports) the quit window dragged out of the main window gets a
 #          native window of its own that draws it; dragged back, that window goes away
-# Every mode expects exit code 0 with Step 4 reached.
+# Every mode expects exit code 0 with Step 4 reached, and no error of vkd3d (Direct3D 12) in
+# the Wine log.
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 EXE=$1 MODE=$2; shift 2
@@ -28,6 +29,7 @@ cd "$WINE_SESSION" && rm -f imgui.ini
 TITLE="Dear ImGui DirectX Example"
 case " $* " in *" gl3 "*) TITLE="Dear ImGui OpenGl Example";; esac
 
+export WINEDEBUG=$WINE_DEBUG_VKD3D
 wine_start "$EXE" --print-size --print-layout "$@" >"$OUT" 2>&1
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
 
@@ -44,6 +46,7 @@ finish() { # expected way to end: waits for the exit and checks code and Step
   wine_wait 15
   [ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
   output | grep -q 'Step 4$' || fail "Step 4 not reached"
+  errors=$(wine_vkd3d_errors "$OUT") && fail "vkd3d reported errors: $errors"
 }
 
 case $MODE in

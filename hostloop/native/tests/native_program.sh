@@ -5,7 +5,9 @@
 #   close   closing the runner window (WM_DELETE_WINDOW) ends the program
 #   button  clicking the parent window's native button ends the program
 #   parent  closing the parent window, which owns the runner window, ends the program
-# Each mode first checks the title, the clear colour and the parent window with its button.
+# Each mode first checks the title, the clear colour, the GUI windows drawn over it and the
+# parent window with its button; each ends with exit code 0 and no error of vkd3d (Direct3D 12)
+# in the Wine log.
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../../tools}/wine-lib.sh"
 EXE=$1 TITLE=$2 MODE=$3
@@ -15,6 +17,8 @@ SHOT=$PWD/$NAME-$MODE.png
 CLEAR=738c99       # (0.45, 0.55, 0.60)
 BUTTON_FACE=f5f5f5 # the native button's face
 FRAME_X=4 FRAME_Y=23 # client-area offset of a window frame drawn by Wine
+TITLE_ACTIVE=294a7a # title bar of the focused GUI window
+WINDOW_BG=0f0f0f   # GUI window background over the plotting demo window
 
 fail() { echo "FAIL: $*"; echo "--- program output:"; tr -d '\r\0' <"$OUT"; exit 1; }
 trap wine_session_end EXIT
@@ -22,12 +26,14 @@ wine_session_begin || exit 1
 RUN=$WINE_SESSION/run-dir
 mkdir -p "$RUN" && cp "$EXE" "$RUN/" && cd "$RUN"
 
+export WINEDEBUG=$WINE_DEBUG_VKD3D
 wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
 PARENT=$(x_wait_window "Main parent window" 5) || fail "no window \"Main parent window\""
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 x_wait_pixel $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) $CLEAR 10 || fail "client area never shows the clear colour $CLEAR"
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" -le 800 ] || fail "runner window is $WIDTH x $HEIGHT"
+CX=$((X + FRAME_X)) CY=$((Y + FRAME_Y)) # the runner's client area
 eval "$(xdotool getwindowgeometry --shell "$PARENT")"
 PX=$((X + FRAME_X)) PY=$((Y + FRAME_Y))   # the parent's client area
 sleep 0.5
@@ -38,6 +44,11 @@ px=$(img_pixel "$SHOT" $((PX + 440)) $((PY + 15)))
 colour_near "$px" $BUTTON_FACE 12 || fail "no native button in the parent window (shows $px)"
 px=$(img_pixel "$SHOT" $((PX + 5)) $((PY + 15)))
 colour_near "$px" $BUTTON_FACE 12 && fail "the parent window's client area is all button face"
+# The quit window, made last and so focused, at (275, 350) of the client area, 360 x 115.
+px=$(img_pixel "$SHOT" $((CX + 575)) $((CY + 358)))
+colour_near "$px" $TITLE_ACTIVE 3 || fail "the quit window's title bar shows $px, not $TITLE_ACTIVE"
+px=$(img_pixel "$SHOT" $((CX + 575)) $((CY + 450)))
+colour_near "$px" $WINDOW_BG 3 || fail "the quit window's background shows $px, not $WINDOW_BG"
 
 case $MODE in
   close)  x_close "$WIN" ;;
@@ -47,4 +58,5 @@ case $MODE in
 esac
 wine_wait 15
 [ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
+errors=$(wine_vkd3d_errors "$OUT") && fail "vkd3d reported errors: $errors"
 echo "PASS $MODE"
