@@ -1,0 +1,1821 @@
+program ImplDX12Tests;
+
+{ The host-side Direct3D 12 renderer backend against FlatBridge.dll and a real Direct3D 12
+  device: backend state after each entry point, draw data built here (so every count,
+  clip rectangle and callback is known) rendered into an offscreen target and read back,
+  textures created, updated and destroyed through a small descriptor allocator of the
+  test's own, and the five viewport callbacks on a real window and swap chain. }
+
+{$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12;
+
+const
+  RT_W = 128;
+  RT_H = 96;
+  RT_PITCH = RT_W * 4;
+  ClearRGBA: array[0..3] of Single = (0.2, 0.4, 0.8, 1.0);     // red <> blue
+  ClearPixel = $FFCC6633;                                          // A B G R as read back
+  NumFrames = 2;
+  HeapSlots = 64;
+
+type
+  TTestCase = record
+    Name: string;
+    Run: TProcedure;
+  end;
+
+  { A draw list of the test's own: the backend reads only the vectors. }
+  TTestList = record
+    List: ImDrawList;
+    Vtx: array of ImDrawVert;
+    Idx: array of ImDrawIdx;
+    Cmds: array of ImDrawCmd;
+  end;
+
+var
+  Failures: Integer = 0;
+  CaseFailures: Integer;
+  Wnd: HWND = 0;
+  Context: ImGuiContextPtr = nil;
+
+  Device: ID3D12Device;
+  Queue: ID3D12CommandQueue;
+  Allocator: ID3D12CommandAllocator;
+  CmdList: ID3D12GraphicsCommandList;
+  Fence: ID3D12Fence;
+  FenceValue: UInt64 = 0;
+  FenceEvent: THandle = 0;
+  SrvHeap: ID3D12DescriptorHeap;
+  RtvHeap: ID3D12DescriptorHeap;
+  RenderTarget: ID3D12Resource;
+  Readback: ID3D12Resource;
+  RtvHandle: D3D12_CPU_DESCRIPTOR_HANDLE;
+  Pixels: array[0..RT_H - 1, 0..RT_W - 1] of UInt32;
+
+  // The test's descriptor allocator.
+  SlotUsed: array[0..HeapSlots - 1] of Boolean;
+  SlotIncrement: UInt32;
+  HeapCpuStart: D3D12_CPU_DESCRIPTOR_HANDLE;
+  HeapGpuStart: D3D12_GPU_DESCRIPTOR_HANDLE;
+  AllocCalls, FreeCalls: Integer;
+  LastInfo: ImGui_ImplDX12_InitInfoPtr;
+  LastFreedSlot: Integer;
+
+  Lists: array[0..3] of TTestList;
+  ListPtrs: array[0..3] of ImDrawListPtr;
+  ListCount: Integer;
+  DD: ImDrawData;
+  TexVector: ImVector_ImTextureDataPtr;
+  TexPtrs: array[0..3] of ImTextureDataPtr;
+
+  CallbackCalls: Integer;
+  CallbackList: ImDrawListPtr;
+  CallbackCmd: ImDrawCmdPtr;
+  CallbackState: ImGui_ImplDX12_RenderStatePtr;
+  CallbackStateDevice, CallbackStateList: Pointer;
+
+{ Checks }
+
+procedure Check(Condition: Boolean; const What: string);
+begin
+  if not Condition then
+  begin
+    Writeln('  FAIL: ', What);
+    Inc(Failures);
+    Inc(CaseFailures);
+  end;
+end;
+
+procedure CheckEqual(Actual, Expected: Int64; const What: string);
+begin
+  Check(Actual = Expected, Format('%s: got %d, expected %d', [What, Actual, Expected]));
+end;
+
+procedure CheckHex(Actual, Expected: UInt32; const What: string);
+begin
+  Check(Actual = Expected, Format('%s: got $%.8x, expected $%.8x', [What, Actual, Expected]));
+end;
+
+function RaisedBy(Proc: TProcedure): string;
+begin
+  Result := '';
+  try
+    Proc;
+  except
+    on E: EAssertionFailed do
+      Result := E.Message;
+  end;
+end;
+
+{ Runs Proc and checks that it fails with the backend assertion Msg at Line. }
+procedure CheckAssertion(Proc: TProcedure; const Msg: string; Line: Integer; const What: string);
+var
+  Expected, Raised: string;
+begin
+  Expected := Format('%s (imgui_impl_dx12.pas, line %d)', [Msg, Line]);
+  Raised := RaisedBy(Proc);
+  Check(Raised = Expected, Format('%s: raised "%s", expected "%s"', [What, Raised, Expected]));
+end;
+
+function RefCountOf(const Obj: IUnknown): Integer;
+begin
+  Obj._AddRef;
+  Result := Obj._Release;
+end;
+
+{ Library records }
+
+function IO: ImGuiIOPtr;
+begin
+  Result := igGetIO_Nil;
+end;
+
+function PlatformIO: ImGuiPlatformIOPtr;
+begin
+  Result := igGetPlatformIO_Nil;
+end;
+
+function BD: ImGui_ImplDX12_DataPtr;
+begin
+  Result := ImGui_ImplDX12_GetBackendData;
+end;
+
+function MainVD: ImGui_ImplDX12_ViewportDataPtr;
+begin
+  Result := igGetMainViewport^.RendererUserData;
+end;
+
+function Vec2(x, y: Single): ImVec2;
+begin
+  Result.x := x;
+  Result.y := y;
+end;
+
+function Col32(r, g, b, a: Byte): UInt32;
+begin
+  Result := (UInt32(a) shl 24) or (UInt32(b) shl 16) or (UInt32(g) shl 8) or r;
+end;
+
+{ The test's descriptor allocator: a slot per heap descriptor, lowest free first. }
+
+procedure AllocSlot(info: ImGui_ImplDX12_InitInfoPtr; out_cpu_desc_handle: PD3D12_CPU_DESCRIPTOR_HANDLE;
+  out_gpu_desc_handle: PD3D12_GPU_DESCRIPTOR_HANDLE); cdecl;
+var
+  i: Integer;
+begin
+  Inc(AllocCalls);
+  LastInfo := info;
+  for i := 0 to HeapSlots - 1 do
+    if not SlotUsed[i] then
+    begin
+      SlotUsed[i] := True;
+      out_cpu_desc_handle^.ptr := HeapCpuStart.ptr + SIZE_T(i) * SlotIncrement;
+      out_gpu_desc_handle^.ptr := HeapGpuStart.ptr + UInt64(i) * SlotIncrement;
+      Exit;
+    end;
+  raise Exception.Create('test allocator: no free slot');
+end;
+
+procedure FreeSlot(info: ImGui_ImplDX12_InitInfoPtr; cpu_desc_handle: D3D12_CPU_DESCRIPTOR_HANDLE;
+  out_gpu_desc_handle: D3D12_GPU_DESCRIPTOR_HANDLE); cdecl;
+var
+  cpu_slot, gpu_slot: Integer;
+begin
+  Inc(FreeCalls);
+  LastInfo := info;
+  cpu_slot := (cpu_desc_handle.ptr - HeapCpuStart.ptr) div SlotIncrement;
+  gpu_slot := (out_gpu_desc_handle.ptr - HeapGpuStart.ptr) div SlotIncrement;
+  if cpu_slot <> gpu_slot then
+    raise Exception.Create('test allocator: handles of different slots');
+  SlotUsed[cpu_slot] := False;
+  LastFreedSlot := cpu_slot;
+end;
+
+function SlotOfGpuHandle(h: UInt64): Integer;
+begin
+  Result := (h - HeapGpuStart.ptr) div SlotIncrement;
+end;
+
+function UsedSlots: Integer;
+var
+  i: Integer;
+begin
+  Result := 0;
+  for i := 0 to HeapSlots - 1 do
+    if SlotUsed[i] then
+      Inc(Result);
+end;
+
+{ Direct3D 12 fixture }
+
+procedure Fail(const What: string);
+begin
+  Writeln('FATAL: ', What);
+  Halt(2);
+end;
+
+function WindowProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
+begin
+  Result := DefWindowProcW(hwnd, msg, wParam, lParam);
+end;
+
+function CreateTestWindow(x, y, w, h: Integer): HWND;
+var
+  WindowClass: TWndClassExW;
+begin
+  FillChar(WindowClass, SizeOf(WindowClass), 0);
+  WindowClass.cbSize := SizeOf(WindowClass);
+  WindowClass.style := CS_CLASSDC;
+  WindowClass.lpfnWndProc := @WindowProc;
+  WindowClass.hInstance := HInstance;
+  WindowClass.lpszClassName := 'ImplDX12Tests';
+  RegisterClassExW(WindowClass);
+  Result := CreateWindowExW(0, 'ImplDX12Tests', 'ImplDX12Tests', WS_OVERLAPPEDWINDOW,
+    x, y, w, h, 0, 0, HInstance, nil);
+  ShowWindow(Result, SW_SHOWNORMAL);
+  UpdateWindow(Result);
+end;
+
+procedure Transition(List: ID3D12GraphicsCommandList; Resource: ID3D12Resource; Before, After: UINT);
+var
+  Barrier: D3D12_RESOURCE_BARRIER;
+begin
+  FillChar(Barrier, SizeOf(Barrier), 0);
+  Barrier.&Type := D3D12_RESOURCE_BARRIER_TYPE_TRANSITION;
+  Barrier.Transition.pResource := Pointer(Resource);
+  Barrier.Transition.Subresource := D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES;
+  Barrier.Transition.StateBefore := Before;
+  Barrier.Transition.StateAfter := After;
+  List.ResourceBarrier(1, @Barrier);
+end;
+
+procedure CreateFixture;
+var
+  HeapDesc: D3D12_DESCRIPTOR_HEAP_DESC;
+  QueueDesc: D3D12_COMMAND_QUEUE_DESC;
+  Props: D3D12_HEAP_PROPERTIES;
+  Desc: D3D12_RESOURCE_DESC;
+begin
+  if D3D12CreateDevice(nil, D3D_FEATURE_LEVEL_11_0, IID_ID3D12Device, Device) <> S_OK then
+    Fail('D3D12CreateDevice');
+
+  FillChar(HeapDesc, SizeOf(HeapDesc), 0);
+  HeapDesc.&Type := D3D12_DESCRIPTOR_HEAP_TYPE_CBV_SRV_UAV;
+  HeapDesc.NumDescriptors := HeapSlots;
+  HeapDesc.Flags := D3D12_DESCRIPTOR_HEAP_FLAG_SHADER_VISIBLE;
+  if Device.CreateDescriptorHeap(@HeapDesc, IID_ID3D12DescriptorHeap, SrvHeap) <> S_OK then
+    Fail('SRV heap');
+  SrvHeap.GetDesc(HeapDesc);
+  if (HeapDesc.NumDescriptors <> HeapSlots) or (HeapDesc.Flags <> 1) then
+    Fail('SRV heap description');
+  SlotIncrement := Device.GetDescriptorHandleIncrementSize(D3D12_DESCRIPTOR_HEAP_TYPE_CBV_SRV_UAV);
+  SrvHeap.GetCPUDescriptorHandleForHeapStart(HeapCpuStart);
+  SrvHeap.GetGPUDescriptorHandleForHeapStart(HeapGpuStart);
+
+  FillChar(HeapDesc, SizeOf(HeapDesc), 0);
+  HeapDesc.&Type := D3D12_DESCRIPTOR_HEAP_TYPE_RTV;
+  HeapDesc.NumDescriptors := 1;
+  if Device.CreateDescriptorHeap(@HeapDesc, IID_ID3D12DescriptorHeap, RtvHeap) <> S_OK then
+    Fail('RTV heap');
+  RtvHeap.GetCPUDescriptorHandleForHeapStart(RtvHandle);
+
+  FillChar(QueueDesc, SizeOf(QueueDesc), 0);
+  QueueDesc.&Type := D3D12_COMMAND_LIST_TYPE_DIRECT;
+  if Device.CreateCommandQueue(@QueueDesc, IID_ID3D12CommandQueue, Queue) <> S_OK then
+    Fail('command queue');
+  if Device.CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_ID3D12CommandAllocator, Allocator) <> S_OK then
+    Fail('command allocator');
+  if Device.CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, Allocator, nil,
+    IID_ID3D12GraphicsCommandList, CmdList) <> S_OK then
+    Fail('command list');
+  CmdList.Close;
+  if Device.CreateFence(0, D3D12_FENCE_FLAG_NONE, IID_ID3D12Fence, Fence) <> S_OK then
+    Fail('fence');
+  FenceEvent := CreateEventW(nil, False, False, nil);
+
+  // Offscreen render target, and a buffer to read it back.
+  FillChar(Props, SizeOf(Props), 0);
+  Props.&Type := D3D12_HEAP_TYPE_DEFAULT;
+  FillChar(Desc, SizeOf(Desc), 0);
+  Desc.Dimension := D3D12_RESOURCE_DIMENSION_TEXTURE2D;
+  Desc.Width := RT_W;
+  Desc.Height := RT_H;
+  Desc.DepthOrArraySize := 1;
+  Desc.MipLevels := 1;
+  Desc.Format := DXGI_FORMAT_R8G8B8A8_UNORM;
+  Desc.SampleDesc.Count := 1;
+  Desc.Flags := D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET;
+  if Device.CreateCommittedResource(@Props, 0, @Desc, D3D12_RESOURCE_STATE_RENDER_TARGET, nil,
+    IID_ID3D12Resource, RenderTarget) <> S_OK then
+    Fail('render target');
+  Device.CreateRenderTargetView(RenderTarget, nil, RtvHandle);
+
+  Props.&Type := D3D12_HEAP_TYPE_READBACK;
+  FillChar(Desc, SizeOf(Desc), 0);
+  Desc.Dimension := D3D12_RESOURCE_DIMENSION_BUFFER;
+  Desc.Width := RT_PITCH * RT_H;
+  Desc.Height := 1;
+  Desc.DepthOrArraySize := 1;
+  Desc.MipLevels := 1;
+  Desc.SampleDesc.Count := 1;
+  Desc.Layout := D3D12_TEXTURE_LAYOUT_ROW_MAJOR;
+  if Device.CreateCommittedResource(@Props, 0, @Desc, D3D12_RESOURCE_STATE_COPY_DEST, nil,
+    IID_ID3D12Resource, Readback) <> S_OK then
+    Fail('readback buffer');
+end;
+
+procedure ReleaseFixture;
+begin
+  Readback := nil;
+  RenderTarget := nil;
+  Fence := nil;
+  CloseHandle(FenceEvent);
+  CmdList := nil;
+  Allocator := nil;
+  Queue := nil;
+  RtvHeap := nil;
+  SrvHeap := nil;
+  Device := nil;
+end;
+
+procedure WaitQueue(AQueue: ID3D12CommandQueue);
+begin
+  Inc(FenceValue);
+  AQueue.Signal(Fence, FenceValue);
+  Fence.SetEventOnCompletion(FenceValue, FenceEvent);
+  WaitForSingleObject(FenceEvent, 10000);
+end;
+
+procedure BeginList;
+begin
+  Allocator.Reset;
+  CmdList.Reset(Allocator, nil);
+end;
+
+procedure SubmitList;
+begin
+  CmdList.Close;
+  Queue.ExecuteCommandLists(1, @CmdList);
+  WaitQueue(Queue);
+end;
+
+{ Copies Resource (a RT_W x RT_H RGBA8 texture in state State) into Pixels. }
+procedure ReadPixelsOf(Resource: ID3D12Resource; State: UINT);
+var
+  Src, Dst: D3D12_TEXTURE_COPY_LOCATION;
+  Range: D3D12_RANGE;
+  Mapped: Pointer;
+begin
+  Transition(CmdList, Resource, State, D3D12_RESOURCE_STATE_COPY_SOURCE);
+  FillChar(Src, SizeOf(Src), 0);
+  Src.pResource := Pointer(Resource);
+  Src.&Type := D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX;
+  FillChar(Dst, SizeOf(Dst), 0);
+  Dst.pResource := Pointer(Readback);
+  Dst.&Type := D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT;
+  Dst.PlacedFootprint.Footprint.Format := DXGI_FORMAT_R8G8B8A8_UNORM;
+  Dst.PlacedFootprint.Footprint.Width := RT_W;
+  Dst.PlacedFootprint.Footprint.Height := RT_H;
+  Dst.PlacedFootprint.Footprint.Depth := 1;
+  Dst.PlacedFootprint.Footprint.RowPitch := RT_PITCH;
+  CmdList.CopyTextureRegion(@Dst, 0, 0, 0, @Src, nil);
+  Transition(CmdList, Resource, D3D12_RESOURCE_STATE_COPY_SOURCE, State);
+  SubmitList;
+  Range.&Begin := 0;
+  Range.&End := RT_PITCH * RT_H;
+  if Readback.Map(0, @Range, Mapped) <> S_OK then
+    Fail('readback map');
+  Move(Mapped^, Pixels, SizeOf(Pixels));
+  Range.&End := 0;
+  Readback.Unmap(0, @Range);
+end;
+
+{ Renders DD into the offscreen target (cleared first) and reads it back. }
+procedure RenderDD;
+begin
+  BeginList;
+  CmdList.OMSetRenderTargets(1, @RtvHandle, False, nil);
+  CmdList.ClearRenderTargetView(RtvHandle, @ClearRGBA[0], 0, nil);
+  CmdList.SetDescriptorHeaps(1, @SrvHeap);
+  ImGui_ImplDX12_RenderDrawData(@DD, CmdList);
+  ReadPixelsOf(RenderTarget, D3D12_RESOURCE_STATE_RENDER_TARGET);
+end;
+
+{ Draw data of the test's own }
+
+procedure ResetDrawData(W, H: Single);
+var
+  i: Integer;
+begin
+  for i := 0 to High(Lists) do
+  begin
+    SetLength(Lists[i].Vtx, 0);
+    SetLength(Lists[i].Idx, 0);
+    SetLength(Lists[i].Cmds, 0);
+    FillChar(Lists[i].List, SizeOf(ImDrawList), 0);
+    ListPtrs[i] := @Lists[i].List;
+  end;
+  ListCount := 0;
+  FillChar(DD, SizeOf(DD), 0);
+  DD.Valid := True;
+  DD.DisplaySize := Vec2(W, H);
+  DD.FramebufferScale := Vec2(1, 1);
+  DD.OwnerViewport := igGetMainViewport;
+  DD.Textures := nil;
+end;
+
+function NewList: Integer;
+begin
+  Result := ListCount;
+  Inc(ListCount);
+end;
+
+procedure AddCmd(L: Integer; ClipX1, ClipY1, ClipX2, ClipY2: Single; TexID: ImTextureID;
+  IdxOffset, ElemCount: UInt32; Callback: ImDrawCallback);
+var
+  n: Integer;
+begin
+  n := Length(Lists[L].Cmds);
+  SetLength(Lists[L].Cmds, n + 1);
+  FillChar(Lists[L].Cmds[n], SizeOf(ImDrawCmd), 0);
+  Lists[L].Cmds[n].ClipRect.x := ClipX1;
+  Lists[L].Cmds[n].ClipRect.y := ClipY1;
+  Lists[L].Cmds[n].ClipRect.z := ClipX2;
+  Lists[L].Cmds[n].ClipRect.w := ClipY2;
+  Lists[L].Cmds[n].TexRef._TexID := TexID;
+  Lists[L].Cmds[n].IdxOffset := IdxOffset;
+  Lists[L].Cmds[n].ElemCount := ElemCount;
+  Lists[L].Cmds[n].UserCallback := Callback;
+end;
+
+{ Appends a quad (4 vertices, 6 indices) and returns the index offset of its indices. }
+function AddQuad(L: Integer; X1, Y1, X2, Y2, U1, V1, U2, V2: Single; Col: UInt32): UInt32;
+var
+  v, i: Integer;
+begin
+  v := Length(Lists[L].Vtx);
+  i := Length(Lists[L].Idx);
+  SetLength(Lists[L].Vtx, v + 4);
+  SetLength(Lists[L].Idx, i + 6);
+  Lists[L].Vtx[v + 0].pos := Vec2(X1, Y1); Lists[L].Vtx[v + 0].uv := Vec2(U1, V1);
+  Lists[L].Vtx[v + 1].pos := Vec2(X2, Y1); Lists[L].Vtx[v + 1].uv := Vec2(U2, V1);
+  Lists[L].Vtx[v + 2].pos := Vec2(X2, Y2); Lists[L].Vtx[v + 2].uv := Vec2(U2, V2);
+  Lists[L].Vtx[v + 3].pos := Vec2(X1, Y2); Lists[L].Vtx[v + 3].uv := Vec2(U1, V2);
+  Lists[L].Vtx[v + 0].col := Col; Lists[L].Vtx[v + 1].col := Col;
+  Lists[L].Vtx[v + 2].col := Col; Lists[L].Vtx[v + 3].col := Col;
+  Lists[L].Idx[i + 0] := v; Lists[L].Idx[i + 1] := v + 1; Lists[L].Idx[i + 2] := v + 2;
+  Lists[L].Idx[i + 3] := v; Lists[L].Idx[i + 4] := v + 2; Lists[L].Idx[i + 5] := v + 3;
+  Result := i;
+end;
+
+{ A textured quad drawn with one command clipped to the display. }
+procedure AddTexturedQuad(L: Integer; X1, Y1, X2, Y2: Single; Col: UInt32; TexID: ImTextureID);
+var
+  Off: UInt32;
+begin
+  Off := AddQuad(L, X1, Y1, X2, Y2, 0, 0, 1, 1, Col);
+  AddCmd(L, DD.DisplayPos.x, DD.DisplayPos.y, DD.DisplayPos.x + DD.DisplaySize.x,
+    DD.DisplayPos.y + DD.DisplaySize.y, TexID, Off, 6, nil);
+end;
+
+{ Fixes the vectors and totals after the arrays are complete. }
+procedure FinishDrawData;
+var
+  i: Integer;
+begin
+  DD.TotalVtxCount := 0;
+  DD.TotalIdxCount := 0;
+  for i := 0 to ListCount - 1 do
+    with Lists[i] do
+    begin
+      List.VtxBuffer.Size := Length(Vtx);
+      List.VtxBuffer.Capacity := Length(Vtx);
+      List.VtxBuffer.Data := Pointer(Vtx);
+      List.IdxBuffer.Size := Length(Idx);
+      List.IdxBuffer.Capacity := Length(Idx);
+      List.IdxBuffer.Data := Pointer(Idx);
+      List.CmdBuffer.Size := Length(Cmds);
+      List.CmdBuffer.Capacity := Length(Cmds);
+      List.CmdBuffer.Data := Pointer(Cmds);
+      Inc(DD.TotalVtxCount, Length(Vtx));
+      Inc(DD.TotalIdxCount, Length(Idx));
+    end;
+  DD.CmdListsCount := ListCount;
+  DD.CmdLists.Size := ListCount;
+  DD.CmdLists.Capacity := Length(ListPtrs);
+  DD.CmdLists.Data := @ListPtrs[0];
+end;
+
+{ Textures of the library's kind, owned by the test }
+
+function NewTexture(W, H: Integer; Col: UInt32): ImTextureDataPtr;
+var
+  x, y: Integer;
+begin
+  Result := ImTextureData_ImTextureData();
+  ImTextureData_Create(Result, ImTextureFormat_RGBA32, W, H);
+  for y := 0 to H - 1 do
+    for x := 0 to W - 1 do
+      PUInt32(ImTextureData_GetPixelsAt(Result, x, y))^ := Col;
+end;
+
+procedure FreeTexture(Tex: ImTextureDataPtr);
+begin
+  ImGui_ImplDX12_DestroyTexture(Tex);
+  ImTextureData_destroy(Tex);
+end;
+
+{ A plain white texture, created once, for draws that only show vertex colours. }
+var
+  WhiteTex: ImTextureDataPtr = nil;
+
+function WhiteID: ImTextureID;
+begin
+  if WhiteTex = nil then
+  begin
+    WhiteTex := NewTexture(4, 4, $FFFFFFFF);
+    ImGui_ImplDX12_UpdateTexture(WhiteTex);
+  end;
+  Result := ImTextureData_GetTexID(WhiteTex);
+end;
+
+{ Init variants }
+
+procedure InitInfoDefault(out Info: ImGui_ImplDX12_InitInfo);
+begin
+  Info.Init;
+  Info.Device := Device;
+  Info.CommandQueue := Queue;
+  Info.NumFramesInFlight := NumFrames;
+  Info.RTVFormat := DXGI_FORMAT_R8G8B8A8_UNORM;
+  Info.DSVFormat := DXGI_FORMAT_UNKNOWN;
+  Info.SrvDescriptorHeap := SrvHeap;
+  Info.SrvDescriptorAllocFn := AllocSlot;
+  Info.SrvDescriptorFreeFn := FreeSlot;
+end;
+
+procedure InitDefault;
+var
+  Info: ImGui_ImplDX12_InitInfo;
+begin
+  InitInfoDefault(Info);
+  ImGui_ImplDX12_Init(@Info);
+end;
+
+procedure InitWithoutQueue;
+var
+  Info: ImGui_ImplDX12_InitInfo;
+begin
+  InitInfoDefault(Info);
+  Info.CommandQueue := nil;
+  ImGui_ImplDX12_Init(@Info);
+end;
+
+procedure InitWithoutFreeFn;
+var
+  Info: ImGui_ImplDX12_InitInfo;
+begin
+  InitInfoDefault(Info);
+  Info.SrvDescriptorFreeFn := nil;
+  ImGui_ImplDX12_Init(@Info);
+end;
+
+procedure ShutdownCall;
+begin
+  ImGui_ImplDX12_Shutdown;
+end;
+
+procedure NewFrameCall;
+begin
+  ImGui_ImplDX12_NewFrame;
+end;
+
+procedure CreateDeviceObjectsCall;
+begin
+  ImGui_ImplDX12_CreateDeviceObjects;
+end;
+
+procedure RenderDDCall;
+begin
+  RenderDD;
+end;
+
+{ Cases }
+
+procedure TestDeclarations;
+type
+  TSizeCase = record
+    Name: string;
+    Actual, Expected: Integer;
+  end;
+var
+  Pso: D3D12_GRAPHICS_PIPELINE_STATE_DESC;
+  Loc: D3D12_TEXTURE_COPY_LOCATION;
+  Param: D3D12_ROOT_PARAMETER;
+  Srv: D3D12_SHADER_RESOURCE_VIEW_DESC;
+  Ds: D3D12_DEPTH_STENCIL_DESC;
+  Barrier: D3D12_RESOURCE_BARRIER;
+  Cases: array of TSizeCase;
+  i: Integer;
+
+  procedure Add(const Name: string; Actual, Expected: Integer);
+  begin
+    SetLength(Cases, Length(Cases) + 1);
+    Cases[High(Cases)].Name := Name;
+    Cases[High(Cases)].Actual := Actual;
+    Cases[High(Cases)].Expected := Expected;
+  end;
+
+begin
+  // Sizes and offsets as the Windows headers give them for x64.
+  Add('D3D12_GRAPHICS_PIPELINE_STATE_DESC', SizeOf(Pso), 656);
+  Add('PSO.BlendState', PByte(@Pso.BlendState) - PByte(@Pso), 120);
+  Add('PSO.SampleMask', PByte(@Pso.SampleMask) - PByte(@Pso), 448);
+  Add('PSO.RasterizerState', PByte(@Pso.RasterizerState) - PByte(@Pso), 452);
+  Add('PSO.DepthStencilState', PByte(@Pso.DepthStencilState) - PByte(@Pso), 496);
+  Add('PSO.InputLayout', PByte(@Pso.InputLayout) - PByte(@Pso), 552);
+  Add('PSO.NumRenderTargets', PByte(@Pso.NumRenderTargets) - PByte(@Pso), 576);
+  Add('PSO.DSVFormat', PByte(@Pso.DSVFormat) - PByte(@Pso), 612);
+  Add('PSO.NodeMask', PByte(@Pso.NodeMask) - PByte(@Pso), 624);
+  Add('PSO.Flags', PByte(@Pso.Flags) - PByte(@Pso), 648);
+  Add('D3D12_BLEND_DESC', SizeOf(D3D12_BLEND_DESC), 328);
+  Add('D3D12_RASTERIZER_DESC', SizeOf(D3D12_RASTERIZER_DESC), 44);
+  Add('D3D12_DEPTH_STENCIL_DESC', SizeOf(Ds), 52);
+  Add('DS.FrontFace', PByte(@Ds.FrontFace) - PByte(@Ds), 20);
+  Add('D3D12_RESOURCE_BARRIER', SizeOf(Barrier), 32);
+  Add('Barrier.Transition', PByte(@Barrier.Transition) - PByte(@Barrier), 8);
+  Add('D3D12_ROOT_PARAMETER', SizeOf(Param), 32);
+  Add('Param.ShaderVisibility', PByte(@Param.ShaderVisibility) - PByte(@Param), 24);
+  Add('D3D12_SHADER_RESOURCE_VIEW_DESC', SizeOf(Srv), 40);
+  Add('Srv.Texture2D', PByte(@Srv.Texture2D) - PByte(@Srv), 16);
+  Add('D3D12_TEXTURE_COPY_LOCATION', SizeOf(Loc), 48);
+  Add('Loc.PlacedFootprint', PByte(@Loc.PlacedFootprint) - PByte(@Loc), 16);
+  Add('D3D12_RESOURCE_DESC', SizeOf(D3D12_RESOURCE_DESC), 56);
+  Add('D3D12_STATIC_SAMPLER_DESC', SizeOf(D3D12_STATIC_SAMPLER_DESC), 52);
+  Add('D3D12_ROOT_SIGNATURE_DESC', SizeOf(D3D12_ROOT_SIGNATURE_DESC), 40);
+  Add('D3D12_INPUT_ELEMENT_DESC', SizeOf(D3D12_INPUT_ELEMENT_DESC), 32);
+  Add('D3D12_HEAP_PROPERTIES', SizeOf(D3D12_HEAP_PROPERTIES), 20);
+  Add('D3D12_VIEWPORT', SizeOf(D3D12_VIEWPORT), 24);
+  Add('D3D12_VERTEX_BUFFER_VIEW', SizeOf(D3D12_VERTEX_BUFFER_VIEW), 16);
+  Add('D3D12_INDEX_BUFFER_VIEW', SizeOf(D3D12_INDEX_BUFFER_VIEW), 16);
+  Add('D3D12_PLACED_SUBRESOURCE_FOOTPRINT', SizeOf(D3D12_PLACED_SUBRESOURCE_FOOTPRINT), 32);
+  Add('DXGI_SWAP_CHAIN_DESC1', SizeOf(DXGI_SWAP_CHAIN_DESC1), 48);
+  Add('ImGui_ImplDX12_InitInfo', SizeOf(ImGui_ImplDX12_InitInfo), 64);
+  Add('vertex shader source', Length(ImGui_ImplDX12_VertexShaderSource), 459);
+  Add('pixel shader source', Length(ImGui_ImplDX12_PixelShaderSource), 294);
+  for i := 0 to High(Cases) do
+    CheckEqual(Cases[i].Actual, Cases[i].Expected, Cases[i].Name);
+end;
+
+procedure TestBeforeInit;
+begin
+  CheckAssertion(NewFrameCall, 'Context or backend not initialized! Did you call ImGui_ImplDX12_Init()?', 1365,
+    'NewFrame before Init');
+  CheckAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
+    1332, 'Shutdown before Init');
+  CheckAssertion(CreateDeviceObjectsCall, 'ImGui_ImplDX12_CreateDeviceObjects bd.pd3dDevice not assigned', 928,
+    'CreateDeviceObjects before Init');
+  ImGui_ImplDX12_InvalidateDeviceObjects;  // no backend: nothing to do
+  Check(IO^.BackendRendererUserData = nil, 'no backend data before Init');
+end;
+
+procedure TestInitCallbacks;
+type
+  TFlagCase = record
+    ConfigFlags: Integer;
+    Installed: Boolean;
+  end;
+const
+  FlagCases: array[0..2] of TFlagCase = (
+    (ConfigFlags: 0; Installed: False),
+    (ConfigFlags: $1; Installed: False),           // another flag alone
+    (ConfigFlags: $400 or $1; Installed: True));
+var
+  i: Integer;
+  Saved: Integer;
+begin
+  Saved := IO^.ConfigFlags;
+  for i := 0 to High(FlagCases) do
+  begin
+    PlatformIO^.Renderer_CreateWindow := nil;
+    PlatformIO^.Renderer_DestroyWindow := nil;
+    PlatformIO^.Renderer_SetWindowSize := nil;
+    PlatformIO^.Renderer_RenderWindow := nil;
+    PlatformIO^.Renderer_SwapBuffers := nil;
+    IO^.ConfigFlags := FlagCases[i].ConfigFlags;
+    InitDefault;
+    with PlatformIO^ do
+      if FlagCases[i].Installed then
+        Check((@Renderer_CreateWindow = @ImGui_ImplDX12_CreateWindow) and
+          (@Renderer_DestroyWindow = @ImGui_ImplDX12_DestroyWindow) and
+          (@Renderer_SetWindowSize = @ImGui_ImplDX12_SetWindowSize) and
+          (@Renderer_RenderWindow = @ImGui_ImplDX12_RenderWindow) and
+          (@Renderer_SwapBuffers = @ImGui_ImplDX12_SwapBuffers),
+          Format('flags $%x: all five renderer callbacks installed', [FlagCases[i].ConfigFlags]))
+      else
+        Check(not Assigned(Renderer_CreateWindow) and not Assigned(Renderer_DestroyWindow) and
+          not Assigned(Renderer_SetWindowSize) and not Assigned(Renderer_RenderWindow) and
+          not Assigned(Renderer_SwapBuffers),
+          Format('flags $%x: no renderer callback installed', [FlagCases[i].ConfigFlags]));
+    ImGui_ImplDX12_Shutdown;
+  end;
+  IO^.ConfigFlags := Saved;
+end;
+
+procedure TestInitAssertions;
+begin
+  CheckAssertion(InitWithoutQueue, 'Assertion failure', 1294, 'Init without command queue');
+  Check(IO^.BackendRendererUserData = nil, 'failed Init installs nothing');
+  CheckAssertion(InitWithoutFreeFn, 'Assertion failure', 1317, 'Init without free callback');
+  CheckAssertion(InitDefault, 'ImGui_ImplDX12_Init already initialized a renderer backend!', 1285, 'Init twice');
+  ImGui_ImplDX12_Shutdown;
+end;
+
+var
+  DeviceRefsAtStart: Integer;
+
+procedure TestInitState;
+var
+  i: Integer;
+  FlagsBefore, QueueRefs, HeapRefs, DeviceRefs: Integer;
+  Info: ImGui_ImplDX12_InitInfo;
+  vd: ImGui_ImplDX12_ViewportDataPtr;
+  SizesOk, BuffersNull: Boolean;
+begin
+  FlagsBefore := IO^.BackendFlags;
+  DeviceRefs := RefCountOf(Device);
+  QueueRefs := RefCountOf(Queue);
+  HeapRefs := RefCountOf(SrvHeap);
+  IO^.ConfigFlags := IO^.ConfigFlags or $400;
+  InitInfoDefault(Info);
+  Info.UserData := Pointer(1234);
+  Check(ImGui_ImplDX12_Init(@Info), 'Init returns true');
+  Info.Init;  // the caller may discard its record
+  Check(Info.Device = nil, 'InitInfo.Init clears the record');
+
+  CheckHex(IO^.BackendFlags, FlagsBefore or $8 or $10 or $1000, 'backend flags after Init');
+  Check((IO^.BackendRendererName <> nil) and (StrComp(IO^.BackendRendererName, 'imgui_impl_dx12') = 0),
+    'backend renderer name');
+  Check(BD <> nil, 'backend data installed');
+  Check(BD = IO^.BackendRendererUserData, 'backend data is BackendRendererUserData');
+  Check(Pointer(BD^.pd3dDevice) = Pointer(Device), 'device copied');
+  Check(Pointer(BD^.pCommandQueue) = Pointer(Queue), 'queue copied');
+  Check(Pointer(BD^.pd3dSrvDescHeap) = Pointer(SrvHeap), 'heap copied');
+  Check(Pointer(BD^.InitInfo.Device) = Pointer(Device), 'InitInfo copy kept');
+  Check(BD^.InitInfo.UserData = Pointer(1234), 'UserData copied');
+  CheckEqual(BD^.numFramesInFlight, NumFrames, 'frames in flight');
+  CheckEqual(BD^.RTVFormat, DXGI_FORMAT_R8G8B8A8_UNORM, 'RTV format');
+  CheckEqual(BD^.DSVFormat, DXGI_FORMAT_UNKNOWN, 'DSV format');
+  Check((BD^.pPipelineState = nil) and (BD^.pRootSignature = nil), 'no device objects at Init');
+  CheckEqual(RefCountOf(Device), DeviceRefs, 'no reference on the device');
+  CheckEqual(RefCountOf(Queue), QueueRefs, 'no reference on the queue');
+  CheckEqual(RefCountOf(SrvHeap), HeapRefs, 'no reference on the heap');
+
+  vd := MainVD;
+  Check(vd <> nil, 'main viewport data');
+  if vd = nil then
+    Exit;
+  CheckHex(vd^.FrameIndex, $7FFFFFFF, 'main viewport FrameIndex');
+  CheckEqual(vd^.NumFramesInFlight, NumFrames, 'main viewport frames in flight');
+  SizesOk := True;
+  BuffersNull := True;
+  for i := 0 to 15 do
+  begin
+    SizesOk := SizesOk and (vd^.FrameRenderBuffers[i].VertexBufferSize = 5000) and
+      (vd^.FrameRenderBuffers[i].IndexBufferSize = 10000);
+    BuffersNull := BuffersNull and (vd^.FrameRenderBuffers[i].VertexBuffer = nil) and
+      (vd^.FrameRenderBuffers[i].IndexBuffer = nil) and (vd^.FrameCtx[i].CommandAllocator = nil) and
+      (vd^.FrameCtx[i].RenderTarget = nil);
+  end;
+  Check(SizesOk, '16 frame slots of 5000 vertices and 10000 indices');
+  Check(BuffersNull, 'no buffers in the frame slots');
+  Check((vd^.CommandQueue = nil) and (vd^.SwapChain = nil) and (vd^.Fence = nil) and (vd^.FenceEvent = 0),
+    'main viewport owns no queue, swap chain or fence');
+end;
+
+procedure TestNewFrame;
+var
+  Pipeline, RootSignature: Pointer;
+begin
+  ImGui_ImplDX12_NewFrame;
+  Check(BD^.pPipelineState <> nil, 'NewFrame makes the pipeline');
+  Check(BD^.pRootSignature <> nil, 'NewFrame makes the root signature');
+  Pipeline := Pointer(BD^.pPipelineState);
+  RootSignature := Pointer(BD^.pRootSignature);
+  ImGui_ImplDX12_NewFrame;
+  Check((Pointer(BD^.pPipelineState) = Pipeline) and (Pointer(BD^.pRootSignature) = RootSignature),
+    'a second NewFrame keeps both');
+  ImGui_ImplDX12_InvalidateDeviceObjects;
+  Check((BD^.pPipelineState = nil) and (BD^.pRootSignature = nil), 'invalidation releases both');
+  ImGui_ImplDX12_NewFrame;
+  Check((BD^.pPipelineState <> nil) and (BD^.pRootSignature <> nil), 'NewFrame after invalidation rebuilds');
+  Check(ImGui_ImplDX12_CreateDeviceObjects, 'CreateDeviceObjects with objects present');
+  Check(BD^.pPipelineState <> nil, 'pipeline after re-creation');
+end;
+
+procedure TestShaderErrors;
+type
+  TShaderCase = record
+    Pixel: Boolean;
+    Prefix: string;
+    Line: Integer;
+  end;
+const
+  Cases: array[0..1] of TShaderCase = (
+    (Pixel: True; Prefix: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure - '; Line: 1172),
+    (Pixel: False; Prefix: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure - '; Line: 1096));
+var
+  SavedVS, SavedPS: AnsiString;
+  Raised, Suffix, ErrorText: string;
+  i: Integer;
+begin
+  SavedVS := ImGui_ImplDX12_VertexShaderSource;
+  SavedPS := ImGui_ImplDX12_PixelShaderSource;
+  for i := 0 to High(Cases) do
+  begin
+    if Cases[i].Pixel then
+      ImGui_ImplDX12_PixelShaderSource := 'float4 main() : SV_Target { return missing_value; }'
+    else
+      ImGui_ImplDX12_VertexShaderSource := 'float4 main() : SV_POSITION { return missing_value; }';
+    ImGui_ImplDX12_InvalidateDeviceObjects;
+    Raised := RaisedBy(NewFrameCall);
+    Suffix := Format(' (imgui_impl_dx12.pas, line %d)', [Cases[i].Line]);
+    Check(Copy(Raised, 1, Length(Cases[i].Prefix)) = Cases[i].Prefix,
+      Format('compile error reported: "%s"', [Raised]));
+    Check(Copy(Raised, Length(Raised) - Length(Suffix) + 1, Length(Suffix)) = Suffix,
+      Format('compile error line: "%s"', [Raised]));
+    ErrorText := Copy(Raised, Length(Cases[i].Prefix) + 1, Length(Raised) - Length(Cases[i].Prefix) - Length(Suffix));
+    Check(Length(Trim(ErrorText)) > 0, 'the compiler''s text follows the prefix');
+    Check(BD^.pPipelineState = nil, 'no pipeline after a compile error');
+    ImGui_ImplDX12_VertexShaderSource := SavedVS;
+    ImGui_ImplDX12_PixelShaderSource := SavedPS;
+  end;
+  ImGui_ImplDX12_NewFrame;
+  Check(BD^.pPipelineState <> nil, 'pipeline after the sources are restored');
+end;
+
+function Near(Actual, Expected: UInt32; Tolerance: Integer): Boolean;
+var
+  c: Integer;
+begin
+  Result := True;
+  for c := 0 to 3 do
+    if Abs(Integer((Actual shr (8 * c)) and $FF) - Integer((Expected shr (8 * c)) and $FF)) > Tolerance then
+      Result := False;
+end;
+
+procedure CheckPixel(x, y: Integer; Expected: UInt32; const What: string);
+begin
+  CheckHex(Pixels[y][x], Expected, Format('%s: pixel (%d, %d)', [What, x, y]));
+end;
+
+procedure TestRenderPixels;
+const
+  C1 = $FF5A28C8;   // r 200, g 40, b 90
+  C2 = $FF20D010;
+  C3 = $FFA0A000;
+var
+  Tex: ImTextureDataPtr;
+  TexID: ImTextureID;
+  L, Off: Integer;
+begin
+  Tex := NewTexture(4, 4, C1);
+  ImGui_ImplDX12_UpdateTexture(Tex);
+  TexID := ImTextureData_GetTexID(Tex);
+
+  // A white quad on a coloured texture shows the texture; a second list's quad needs the
+  // global offsets; a third list draws its second quad through VtxOffset.
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  AddTexturedQuad(L, 16, 16, 48, 40, $FFFFFFFF, TexID);
+  L := NewList;
+  AddTexturedQuad(L, 60, 16, 80, 40, C2, WhiteID);
+  L := NewList;
+  AddQuad(L, 0, 0, 1, 1, 0, 0, 1, 1, $FFFFFFFF);                  // vertices 0..3, not drawn
+  Off := AddQuad(L, 90, 50, 120, 90, 0, 0, 1, 1, C3);              // vertices 4..7
+  Lists[L].Idx[Off] := 0; Lists[L].Idx[Off + 1] := 1; Lists[L].Idx[Off + 2] := 2;
+  Lists[L].Idx[Off + 3] := 0; Lists[L].Idx[Off + 4] := 2; Lists[L].Idx[Off + 5] := 3;
+  AddCmd(L, 0, 0, RT_W, RT_H, WhiteID, Off, 6, nil);
+  Lists[L].Cmds[0].VtxOffset := 4;
+  FinishDrawData;
+  RenderDD;
+  CheckPixel(20, 20, C1, 'texture colour');
+  CheckPixel(47, 39, C1, 'texture colour at the quad''s last pixel');
+  CheckPixel(48, 20, ClearPixel, 'right of the quad');
+  CheckPixel(5, 5, ClearPixel, 'clear colour');
+  CheckPixel(70, 30, C2, 'second list (global offsets)');
+  CheckPixel(100, 60, C3, 'command with VtxOffset');
+  CheckPixel(0, 0, ClearPixel, 'quad skipped by VtxOffset');
+
+  // Blending: colour by source alpha, alpha accumulated.
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  AddTexturedQuad(L, 0, 0, 64, 48, Col32(255, 0, 0, 128), WhiteID);
+  FinishDrawData;
+  RenderDD;
+  Check(Near(Pixels[10][10], Col32(153, 51, 102, 255), 1),
+    Format('blended pixel: got $%.8x, expected about $%.8x', [Pixels[10][10], Col32(153, 51, 102, 255)]));
+
+  // Scissor: the clip rectangle cuts the quad.
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  Off := AddQuad(L, 50, 0, 100, 50, 0, 0, 1, 1, C2);
+  AddCmd(L, 60, 10, 80, 30, WhiteID, Off, 6, nil);
+  Off := AddQuad(L, 0, 60, 40, 90, 0, 0, 1, 1, C3);
+  AddCmd(L, -30, 60, -10, 90, WhiteID, Off, 6, nil);             // wholly left: skipped
+  Off := AddQuad(L, 0, 60, 40, 90, 0, 0, 1, 1, C1);
+  AddCmd(L, 10, 70, 5, 90, WhiteID, Off, 6, nil);                 // empty: skipped
+  Off := AddQuad(L, 90, 60, 120, 90, 0, 0, 1, 1, C1);
+  AddCmd(L, -0.5, 60, 100.9, 89.9, WhiteID, Off, 6, nil);         // truncated to 0, 60, 100, 89
+  FinishDrawData;
+  RenderDD;
+  CheckPixel(65, 15, C2, 'inside the clip rectangle');
+  CheckPixel(79, 29, C2, 'last pixel inside the clip rectangle');
+  CheckPixel(55, 15, ClearPixel, 'left of the clip rectangle');
+  CheckPixel(80, 15, ClearPixel, 'right of the clip rectangle');
+  CheckPixel(65, 30, ClearPixel, 'below the clip rectangle');
+  CheckPixel(20, 75, ClearPixel, 'skipped commands draw nothing');
+  CheckPixel(99, 70, C1, 'scissor right edge truncated');
+  CheckPixel(100, 70, ClearPixel, 'scissor right edge truncated, outside');
+  CheckPixel(95, 88, C1, 'scissor bottom truncated');
+  CheckPixel(95, 89, ClearPixel, 'scissor bottom truncated, outside');
+
+  // Framebuffer scale 2: viewport and scissor scaled, projection over the display size.
+  ResetDrawData(RT_W div 2, RT_H div 2);
+  DD.FramebufferScale := Vec2(2, 2);
+  L := NewList;
+  Off := AddQuad(L, 8, 8, 40, 20, 0, 0, 1, 1, C2);
+  AddCmd(L, 0, 0, 30, 48, WhiteID, Off, 6, nil);
+  FinishDrawData;
+  RenderDD;
+  CheckPixel(16, 16, C2, 'scaled quad corner');
+  CheckPixel(15, 20, ClearPixel, 'left of the scaled quad');
+  CheckPixel(59, 39, C2, 'scaled scissor, inside');
+  CheckPixel(60, 20, ClearPixel, 'scaled scissor, outside');
+  CheckPixel(30, 40, ClearPixel, 'below the scaled quad');
+
+  // Display position: projection and clip rectangles are relative to it.
+  ResetDrawData(RT_W, RT_H);
+  DD.DisplayPos := Vec2(100, 200);
+  L := NewList;
+  AddTexturedQuad(L, 116, 216, 148, 240, C3, WhiteID);
+  FinishDrawData;
+  RenderDD;
+  CheckPixel(16, 16, C3, 'quad at the display position');
+  CheckPixel(15, 16, ClearPixel, 'left of it');
+  CheckPixel(47, 39, C3, 'its last pixel');
+
+  FreeTexture(Tex);
+end;
+
+procedure DestroySlots;
+var
+  i: Integer;
+begin
+  for i := 0 to 15 do
+    ImGui_ImplDX12_DestroyRenderBuffers(MainVD^.FrameRenderBuffers[i]);
+end;
+
+function SlotHasBuffers(i: Integer): Boolean;
+begin
+  Result := (MainVD^.FrameRenderBuffers[i].VertexBuffer <> nil) and (MainVD^.FrameRenderBuffers[i].IndexBuffer <> nil);
+end;
+
+procedure TestFrameSlots;
+type
+  TSlotCase = record
+    Before, After: UInt32;
+    Slot: Integer;
+  end;
+const
+  Cases: array[0..4] of TSlotCase = (
+    (Before: $7FFFFFFF; After: 0; Slot: 0),
+    (Before: 0; After: 1; Slot: 1),
+    (Before: 1; After: 2; Slot: 0),
+    (Before: $7FFFFFFE; After: $7FFFFFFF; Slot: 1),
+    (Before: 6; After: 7; Slot: 1));
+var
+  i: Integer;
+begin
+  ResetDrawData(RT_W, RT_H);
+  AddTexturedQuad(NewList, 10, 10, 20, 20, $FFFFFFFF, WhiteID);
+  FinishDrawData;
+  for i := 0 to High(Cases) do
+  begin
+    DestroySlots;
+    MainVD^.FrameIndex := Cases[i].Before;
+    RenderDD;
+    CheckHex(MainVD^.FrameIndex, Cases[i].After, Format('FrameIndex after $%x', [Cases[i].Before]));
+    Check(SlotHasBuffers(Cases[i].Slot) and not SlotHasBuffers(1 - Cases[i].Slot),
+      Format('FrameIndex $%x renders into slot %d', [Cases[i].After, Cases[i].Slot]));
+  end;
+  // The slots alternate over consecutive frames and the wrap goes 0x7FFFFFFF -> 0.
+  MainVD^.FrameIndex := $7FFFFFFE;
+  RenderDD;
+  RenderDD;
+  CheckHex(MainVD^.FrameIndex, 0, 'FrameIndex wraps to 0');
+end;
+
+procedure SetVertexCounts(Vertices, Indices: Integer);
+var
+  L: Integer;
+begin
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  SetLength(Lists[L].Vtx, Vertices);
+  FillChar(Lists[L].Vtx[0], Vertices * SizeOf(ImDrawVert), 0);
+  SetLength(Lists[L].Idx, Indices);
+  FillChar(Lists[L].Idx[0], Indices * SizeOf(ImDrawIdx), 0);
+  FinishDrawData;
+end;
+
+function BufferBytes(Resource: ID3D12Resource): UInt64;
+var
+  Desc: D3D12_RESOURCE_DESC;
+begin
+  Resource.GetDesc(Desc);
+  Result := Desc.Width;
+end;
+
+procedure TestBufferGrowth;
+var
+  Slot1Vtx: Pointer;
+  fr0, fr1: ImGui_ImplDX12_RenderBuffersPtr;
+begin
+  DestroySlots;
+  fr0 := @MainVD()^.FrameRenderBuffers[0];
+  fr1 := @MainVD()^.FrameRenderBuffers[1];
+  MainVD^.FrameIndex := $7FFFFFFF;
+  SetVertexCounts(0, 0);
+  RenderDD;                                  // slot 0
+  RenderDD;                                  // slot 1
+  CheckEqual(fr0^.VertexBufferSize, 5000, 'empty frame: vertex capacity');
+  CheckEqual(fr0^.IndexBufferSize, 10000, 'empty frame: index capacity');
+  CheckEqual(BufferBytes(fr0^.VertexBuffer), 100000, 'empty frame: vertex buffer bytes');
+  CheckEqual(BufferBytes(fr0^.IndexBuffer), 20000, 'empty frame: index buffer bytes');
+  Slot1Vtx := Pointer(fr1^.VertexBuffer);
+
+  SetVertexCounts(12000, 15000);
+  RenderDD;                                  // slot 0 grows
+  CheckEqual(fr0^.VertexBufferSize, 17000, '12000 vertices: capacity');
+  CheckEqual(BufferBytes(fr0^.VertexBuffer), 340000, '12000 vertices: bytes');
+  CheckEqual(fr0^.IndexBufferSize, 25000, '15000 indices: capacity');
+  CheckEqual(BufferBytes(fr0^.IndexBuffer), 50000, '15000 indices: bytes');
+  CheckEqual(fr1^.VertexBufferSize, 5000, 'the other slot keeps its size');
+
+  SetVertexCounts(5000, 10000);
+  RenderDD;                                  // slot 1: exactly its capacity, no new buffer
+  Check(Pointer(fr1^.VertexBuffer) = Slot1Vtx, 'a full but sufficient buffer is kept');
+  CheckEqual(fr1^.VertexBufferSize, 5000, 'capacity kept');
+  SetVertexCounts(5001, 10);
+  RenderDD;                                  // slot 0: big enough
+  CheckEqual(fr0^.VertexBufferSize, 17000, 'buffers do not shrink');
+  SetVertexCounts(5001, 10);
+  RenderDD;                                  // slot 1: one vertex too many
+  CheckEqual(fr1^.VertexBufferSize, 10001, 'growth by one vertex over capacity');
+  CheckEqual(fr1^.IndexBufferSize, 10000, 'index capacity unchanged');
+end;
+
+procedure TestEmptyFrame;
+var
+  x, y, Wrong: Integer;
+begin
+  DestroySlots;
+  MainVD^.FrameIndex := $7FFFFFFF;
+  ResetDrawData(RT_W, RT_H);
+  FinishDrawData;
+  RenderDD;
+  Check(SlotHasBuffers(0), 'empty frame creates the slot''s buffers');
+  CheckEqual(MainVD^.FrameRenderBuffers[0].VertexBufferSize, 5000, 'empty frame vertex capacity');
+  CheckEqual(MainVD^.FrameRenderBuffers[0].IndexBufferSize, 10000, 'empty frame index capacity');
+  Wrong := 0;
+  for y := 0 to RT_H - 1 do
+    for x := 0 to RT_W - 1 do
+      if Pixels[y][x] <> ClearPixel then
+        Inc(Wrong);
+  CheckEqual(Wrong, 0, 'empty frame draws nothing');
+end;
+
+procedure TestDisplaySizeZero;
+type
+  TSizeCase = record
+    W, H: Single;
+  end;
+const
+  Cases: array[0..2] of TSizeCase = ((W: 0; H: 600), (W: 600; H: 0), (W: -1; H: 10));
+var
+  Tex: ImTextureDataPtr;
+  i, Allocs: Integer;
+begin
+  Tex := NewTexture(8, 8, $FFFFFFFF);
+  for i := 0 to High(Cases) do
+  begin
+    ResetDrawData(Cases[i].W, Cases[i].H);
+    AddTexturedQuad(NewList, 0, 0, 10, 10, $FFFFFFFF, WhiteID);
+    FinishDrawData;
+    TexPtrs[0] := Tex;
+    TexVector.Size := 1;
+    TexVector.Capacity := 1;
+    TexVector.Data := @TexPtrs[0];
+    DD.Textures := @TexVector;
+    MainVD^.FrameIndex := 3;
+    Allocs := AllocCalls;
+    RenderDD;
+    CheckEqual(MainVD^.FrameIndex, 3, Format('display %gx%g: FrameIndex kept', [Cases[i].W, Cases[i].H]));
+    Check(Tex^.Status = ImTextureStatus_WantCreate, 'texture update left waiting');
+    CheckEqual(AllocCalls, Allocs, 'no descriptor taken');
+    CheckPixel(5, 5, ClearPixel, 'nothing drawn');
+  end;
+  ImTextureData_destroy(Tex);
+end;
+
+procedure TestCallback(parent_list: ImDrawListPtr; cmd: ImDrawCmdPtr); cdecl;
+var
+  Tiny: D3D12_VIEWPORT;
+begin
+  Inc(CallbackCalls);
+  CallbackList := parent_list;
+  CallbackCmd := cmd;
+  CallbackState := igGetPlatformIO_Nil^.Renderer_RenderState;
+  if CallbackState <> nil then
+  begin
+    CallbackStateDevice := Pointer(CallbackState^.Device);
+    CallbackStateList := Pointer(CallbackState^.CommandList);
+    // Leaves the list with a viewport of one pixel: only a reset brings the backend's back.
+    FillChar(Tiny, SizeOf(Tiny), 0);
+    Tiny.Width := 1;
+    Tiny.Height := 1;
+    Tiny.MaxDepth := 1;
+    CallbackState^.CommandList.RSSetViewports(1, @Tiny);
+  end;
+end;
+
+procedure TestCallbacks;
+const
+  C1 = $FF3060F0;
+var
+  L, Off: Integer;
+  ResetMarker: ImDrawCallback;
+begin
+  ResetMarker := ImDrawCallback(Pointer(NativeInt(-8)));
+  CallbackCalls := 0;
+  CallbackState := nil;
+
+  // callback, quad (drawn into the callback's tiny viewport), reset, quad (full viewport)
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  AddCmd(L, 0, 0, 0, 0, 0, 0, 0, TestCallback);
+  Off := AddQuad(L, 10, 10, 40, 40, 0, 0, 1, 1, C1);
+  AddCmd(L, 0, 0, RT_W, RT_H, WhiteID, Off, 6, nil);
+  AddCmd(L, 0, 0, 0, 0, 0, 0, 0, ResetMarker);
+  Off := AddQuad(L, 60, 10, 90, 40, 0, 0, 1, 1, C1);
+  AddCmd(L, 0, 0, RT_W, RT_H, WhiteID, Off, 6, nil);
+  FinishDrawData;
+  RenderDD;
+  CheckEqual(CallbackCalls, 1, 'user callback called once (the reset marker is not called)');
+  Check(CallbackList = ListPtrs[0], 'callback gets its draw list');
+  Check(CallbackCmd = @Lists[0].Cmds[0], 'callback gets its command');
+  Check(CallbackState <> nil, 'render state published during the callbacks');
+  Check(CallbackStateDevice = Pointer(Device), 'render state device');
+  Check(CallbackStateList = Pointer(CmdList), 'render state command list');
+  Check(igGetPlatformIO_Nil^.Renderer_RenderState = nil, 'render state cleared afterwards');
+  CheckPixel(20, 20, ClearPixel, 'draw after the callback uses the callback''s state');
+  CheckPixel(70, 20, C1, 'draw after the reset marker uses the backend''s state');
+end;
+
+procedure RenderWithWrongTotals;
+begin
+  BeginList;
+  try
+    CmdList.OMSetRenderTargets(1, @RtvHandle, False, nil);
+    CmdList.SetDescriptorHeaps(1, @SrvHeap);
+    ImGui_ImplDX12_RenderDrawData(@DD, CmdList);
+  finally
+    CmdList.Close;
+  end;
+end;
+
+procedure TestWrittenBytes;
+begin
+  ResetDrawData(RT_W, RT_H);
+  AddTexturedQuad(NewList, 0, 0, 10, 10, $FFFFFFFF, WhiteID);
+  FinishDrawData;
+  Dec(DD.TotalVtxCount);
+  CheckAssertion(RenderWithWrongTotals, 'Assertion failure', 542, 'vertex count differs from the lists');
+  Inc(DD.TotalVtxCount);
+  Inc(DD.TotalIdxCount);
+  CheckAssertion(RenderWithWrongTotals, 'Assertion failure', 545, 'index count differs from the lists');
+  Dec(DD.TotalIdxCount);
+  Check(igGetPlatformIO_Nil^.Renderer_RenderState = nil, 'no render state left');
+end;
+
+function Pattern(x, y: Integer): UInt32;
+begin
+  Result := Col32(x and 255, (y * 2) and 255, 50 + (x shr 8) * 100, 255);
+end;
+
+procedure TestTextureCreate;
+var
+  Tex: ImTextureDataPtr;
+  backend_tex: ImGui_ImplDX12_TexturePtr;
+  x, y, L, Off, Allocs, Wrong: Integer;
+  Desc: D3D12_RESOURCE_DESC;
+begin
+  Tex := ImTextureData_ImTextureData();
+  ImTextureData_Create(Tex, ImTextureFormat_RGBA32, 512, 128);
+  for y := 0 to 127 do
+    for x := 0 to 511 do
+      PUInt32(ImTextureData_GetPixelsAt(Tex, x, y))^ := Pattern(x, y);
+  CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_WantCreate), 'new texture wants creation');
+
+  // Through the draw data's texture list; the command samples texels 1:1.
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  Off := AddQuad(L, 0, 0, RT_W, RT_H, 0, 0, RT_W / 512, RT_H / 128, $FFFFFFFF);
+  AddCmd(L, 0, 0, RT_W, RT_H, 0, Off, 6, nil);
+  Lists[L].Cmds[0].TexRef._TexData := Tex;
+  FinishDrawData;
+  TexPtrs[0] := Tex;
+  TexVector.Size := 1;
+  TexVector.Capacity := 1;
+  TexVector.Data := @TexPtrs[0];
+  DD.Textures := @TexVector;
+  Allocs := AllocCalls;
+  LastInfo := nil;
+  RenderDD;
+
+  CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_OK), 'status OK after creation');
+  CheckEqual(AllocCalls, Allocs + 1, 'one descriptor taken');
+  Check(LastInfo = @BD()^.InitInfo, 'allocator gets the backend''s InitInfo');
+  backend_tex := Tex^.BackendUserData;
+  Check(backend_tex <> nil, 'backend record kept in BackendUserData');
+  if backend_tex = nil then
+    Exit;
+  CheckEqual(Tex^.TexID, backend_tex^.SrvGpuDescHandle.ptr, 'id is the GPU handle');
+  CheckEqual(SlotOfGpuHandle(Tex^.TexID) * SlotIncrement + HeapGpuStart.ptr, Tex^.TexID, 'id is a slot''s handle');
+  CheckEqual(backend_tex^.SrvCpuDescHandle.ptr - HeapCpuStart.ptr, Tex^.TexID - HeapGpuStart.ptr,
+    'CPU and GPU handle of the same slot');
+  backend_tex^.pTextureResource.GetDesc(Desc);
+  Check((Desc.Dimension = D3D12_RESOURCE_DIMENSION_TEXTURE2D) and (Desc.Width = 512) and (Desc.Height = 128) and
+    (Desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM) and (Desc.MipLevels = 1), 'texture resource description');
+  Wrong := 0;
+  for y := 0 to RT_H - 1 do
+    for x := 0 to RT_W - 1 do
+      if Pixels[y][x] <> Pattern(x, y) then
+        Inc(Wrong);
+  CheckEqual(Wrong, 0, 'texels uploaded with the 2048-byte pitch');
+  if Wrong > 0 then
+    Writeln(Format('  pixel (1, 1) $%.8x, expected $%.8x', [Pixels[1][1], Pattern(1, 1)]));
+  FreeTexture(Tex);
+end;
+
+procedure TestTextureUpdate;
+const
+  A = $FF102030;
+  B = $FFE0C0A0;
+  RX = 5; RY = 2; RW = 33; RH = 3;
+var
+  Tex: ImTextureDataPtr;
+  x, y, L, Off, Wrong: Integer;
+  Inside: Boolean;
+begin
+  Tex := NewTexture(64, 16, A);
+  ImGui_ImplDX12_UpdateTexture(Tex);
+  for y := RY to RY + RH - 1 do
+    for x := RX to RX + RW - 1 do
+      PUInt32(ImTextureData_GetPixelsAt(Tex, x, y))^ := B;
+  // Outside the update rectangle the CPU copy changes too: those texels must not be sent.
+  PUInt32(ImTextureData_GetPixelsAt(Tex, RX + RW, RY))^ := B;
+  PUInt32(ImTextureData_GetPixelsAt(Tex, RX, RY + RH))^ := B;
+  Tex^.UpdateRect.x := RX;
+  Tex^.UpdateRect.y := RY;
+  Tex^.UpdateRect.w := RW;
+  Tex^.UpdateRect.h := RH;
+  ImTextureData_SetStatus(Tex, ImTextureStatus_WantUpdates);
+  ImGui_ImplDX12_UpdateTexture(Tex);
+  CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_OK), 'status OK after the update');
+
+  ResetDrawData(RT_W, RT_H);
+  L := NewList;
+  Off := AddQuad(L, 0, 0, 64, 16, 0, 0, 1, 1, $FFFFFFFF);
+  AddCmd(L, 0, 0, RT_W, RT_H, Tex^.TexID, Off, 6, nil);
+  FinishDrawData;
+  RenderDD;
+  Wrong := 0;
+  for y := 0 to 15 do
+    for x := 0 to 63 do
+    begin
+      Inside := (x >= RX) and (x < RX + RW) and (y >= RY) and (y < RY + RH);
+      if (Inside and (Pixels[y][x] <> B)) or (not Inside and (Pixels[y][x] <> A)) then
+        Inc(Wrong);
+    end;
+  CheckEqual(Wrong, 0, '33-pixel rectangle (pitch 132 to 256) updated exactly');
+  FreeTexture(Tex);
+end;
+
+procedure TestTextureDestroy;
+type
+  TDestroyCase = record
+    UnusedFrames: Integer;
+    Destroyed: Boolean;
+  end;
+const
+  Cases: array[0..3] of TDestroyCase = (
+    (UnusedFrames: 0; Destroyed: False),
+    (UnusedFrames: 1; Destroyed: False),
+    (UnusedFrames: 2; Destroyed: True),
+    (UnusedFrames: 5; Destroyed: True));
+var
+  Tex: ImTextureDataPtr;
+  i, Frees, Slot: Integer;
+begin
+  for i := 0 to High(Cases) do
+  begin
+    Tex := NewTexture(4, 4, $FFFFFFFF);
+    ImGui_ImplDX12_UpdateTexture(Tex);
+    Slot := SlotOfGpuHandle(Tex^.TexID);
+    ImTextureData_SetStatus(Tex, ImTextureStatus_WantDestroy);
+    Tex^.UnusedFrames := Cases[i].UnusedFrames;
+    Frees := FreeCalls;
+    ImGui_ImplDX12_UpdateTexture(Tex);
+    if Cases[i].Destroyed then
+    begin
+      CheckEqual(FreeCalls, Frees + 1, Format('UnusedFrames %d: slot freed', [Cases[i].UnusedFrames]));
+      CheckEqual(LastFreedSlot, Slot, 'the texture''s own slot freed');
+      Check(not SlotUsed[Slot], 'slot back in the allocator');
+      CheckEqual(Tex^.TexID, 0, 'id cleared');
+      CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_Destroyed), 'status Destroyed');
+      Check(Tex^.BackendUserData = nil, 'backend record freed');
+      Frees := FreeCalls;
+      ImGui_ImplDX12_UpdateTexture(Tex);
+      CheckEqual(FreeCalls, Frees, 'a destroyed texture stays as it is');
+      CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_Destroyed), 'still Destroyed');
+    end
+    else
+    begin
+      CheckEqual(FreeCalls, Frees, Format('UnusedFrames %d: texture kept', [Cases[i].UnusedFrames]));
+      CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_WantDestroy), 'still WantDestroy');
+      Check(Tex^.TexID <> 0, 'id kept');
+    end;
+    FreeTexture(Tex);
+  end;
+
+  // No backend record: nothing to do.
+  Tex := NewTexture(4, 4, $FFFFFFFF);
+  Frees := FreeCalls;
+  ImGui_ImplDX12_DestroyTexture(Tex);
+  CheckEqual(FreeCalls, Frees, 'DestroyTexture without backend record frees nothing');
+  CheckEqual(Ord(Tex^.Status), Ord(ImTextureStatus_WantCreate), 'status untouched');
+  ImTextureData_destroy(Tex);
+end;
+
+procedure TestTextureSlots;
+var
+  T1, T2, T3: ImTextureDataPtr;
+  Slot1: Integer;
+begin
+  T1 := NewTexture(4, 4, $FFFFFFFF);
+  T2 := NewTexture(4, 4, $FFFFFFFF);
+  ImGui_ImplDX12_UpdateTexture(T1);
+  ImGui_ImplDX12_UpdateTexture(T2);
+  Check(T1^.TexID <> T2^.TexID, 'two textures, two descriptor slots');
+  Slot1 := SlotOfGpuHandle(T1^.TexID);
+  ImGui_ImplDX12_DestroyTexture(T1);
+  CheckEqual(LastFreedSlot, Slot1, 'destroying the first returns its slot');
+  T3 := NewTexture(4, 4, $FFFFFFFF);
+  ImGui_ImplDX12_UpdateTexture(T3);
+  CheckEqual(SlotOfGpuHandle(T3^.TexID), Slot1, 'the freed slot is handed out again');
+  FreeTexture(T1);
+  FreeTexture(T2);
+  FreeTexture(T3);
+end;
+
+var
+  AssertTex: ImTextureDataPtr;
+
+procedure UpdateAssertTex;
+begin
+  ImGui_ImplDX12_UpdateTexture(AssertTex);
+end;
+
+procedure DestroyAssertTex;
+begin
+  ImGui_ImplDX12_DestroyTexture(AssertTex);
+end;
+
+procedure TestTextureAssertions;
+var
+  Allocs: Integer;
+begin
+  AssertTex := NewTexture(4, 4, $FFFFFFFF);
+  ImTextureData_SetTexID(AssertTex, 99);
+  CheckAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with an id set');
+  ImTextureData_SetTexID(AssertTex, 0);
+  AssertTex^.BackendUserData := Pointer(1);
+  CheckAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with a backend record');
+  AssertTex^.BackendUserData := nil;
+  ImTextureData_SetStatus(AssertTex, ImTextureStatus_Destroyed);
+  ImTextureData_Create(AssertTex, ImTextureFormat_Alpha8, 4, 4);
+  Allocs := AllocCalls;
+  CheckAssertion(UpdateAssertTex, 'Assertion failure', 675, 'create an Alpha8 texture');
+  CheckEqual(AllocCalls, Allocs, 'no descriptor for a refused texture');
+  ImTextureData_SetStatus(AssertTex, ImTextureStatus_Destroyed);
+  ImTextureData_Create(AssertTex, ImTextureFormat_RGBA32, 4, 4);
+  ImGui_ImplDX12_UpdateTexture(AssertTex);
+  AssertTex^.Format := ImTextureFormat_Alpha8;
+  ImTextureData_SetStatus(AssertTex, ImTextureStatus_WantUpdates);
+  AssertTex^.UpdateRect.w := 1;
+  AssertTex^.UpdateRect.h := 1;
+  CheckAssertion(UpdateAssertTex, 'Assertion failure', 725, 'update an Alpha8 texture');
+  AssertTex^.Format := ImTextureFormat_RGBA32;
+  Inc(AssertTex^.TexID);
+  CheckAssertion(DestroyAssertTex, 'Assertion failure', 618, 'destroy with a foreign id');
+  Dec(AssertTex^.TexID);
+  FreeTexture(AssertTex);
+end;
+
+{ One frame of the library itself, rendered by the backend. }
+procedure LibraryFrame;
+var
+  Open: Boolean;
+begin
+  ImGui_ImplDX12_NewFrame;
+  IO^.DisplaySize := Vec2(RT_W, RT_H);
+  IO^.DeltaTime := 1 / 60;
+  igNewFrame;
+  Open := True;
+  igSetNextWindowPos(Vec2(4, 4), Ord(ImGuiCond_Always), Vec2(0, 0));
+  igSetNextWindowSize(Vec2(100, 60), Ord(ImGuiCond_Always));
+  igBegin('Test', @Open, 0);
+  igTextUnformatted('Hello', nil);
+  igEnd;
+  igRender;
+  BeginList;
+  CmdList.OMSetRenderTargets(1, @RtvHandle, False, nil);
+  CmdList.ClearRenderTargetView(RtvHandle, @ClearRGBA[0], 0, nil);
+  CmdList.SetDescriptorHeaps(1, @SrvHeap);
+  ImGui_ImplDX12_RenderDrawData(igGetDrawData, CmdList);
+  ReadPixelsOf(RenderTarget, D3D12_RESOURCE_STATE_RENDER_TARGET);
+end;
+
+function AtlasTexture: ImTextureDataPtr;
+begin
+  if PlatformIO^.Textures.Size > 0 then
+    Result := PlatformIO^.Textures.GetData(0)
+  else
+    Result := nil;
+end;
+
+procedure TestInvalidate;
+var
+  Atlas: ImTextureDataPtr;
+  AtlasID: ImTextureID;
+  Frees: Integer;
+begin
+  LibraryFrame;
+  Atlas := AtlasTexture;
+  Check(Atlas <> nil, 'the library has a font atlas texture');
+  if Atlas = nil then
+    Exit;
+  CheckEqual(Ord(Atlas^.Status), Ord(ImTextureStatus_OK), 'atlas created by the backend');
+  Check(Atlas^.TexID <> 0, 'atlas has an id');
+  Check(Pixels[10][10] <> ClearPixel, 'the library''s window is drawn');
+  AtlasID := Atlas^.TexID;
+
+  // Shared with another context: left alone.
+  Atlas^.RefCount := 2;
+  Frees := FreeCalls;
+  ImGui_ImplDX12_InvalidateDeviceObjects;
+  CheckEqual(FreeCalls, Frees, 'a shared texture is kept');
+  CheckEqual(Atlas^.TexID, AtlasID, 'its id too');
+  Check(BD^.pPipelineState = nil, 'pipeline released');
+  Atlas^.RefCount := 1;
+  ImGui_ImplDX12_NewFrame;
+  Check(BD^.pPipelineState <> nil, 'pipeline rebuilt');
+
+  ImGui_ImplDX12_InvalidateDeviceObjects;
+  CheckEqual(FreeCalls, Frees + 1, 'the context''s own texture is destroyed');
+  CheckEqual(Atlas^.TexID, 0, 'atlas id cleared');
+  CheckEqual(Ord(Atlas^.Status), Ord(ImTextureStatus_Destroyed), 'atlas Destroyed');
+  Check((BD^.pPipelineState = nil) and (BD^.pRootSignature = nil), 'device objects released');
+
+  // The library asks for the atlas again and the next frame draws as before.
+  LibraryFrame;
+  Check(BD^.pPipelineState <> nil, 'device objects rebuilt by NewFrame');
+  CheckEqual(Ord(Atlas^.Status), Ord(ImTextureStatus_OK), 'atlas created again');
+  Check(Pixels[10][10] <> ClearPixel, 'the library''s window is drawn again');
+end;
+
+var
+  TestVD: ImGui_ImplDX12_ViewportData;
+
+procedure DestroyTestVD;
+begin
+  TestVD.Destroy;
+end;
+
+procedure TestViewportDataDestroy;
+type
+  TFieldCase = record
+    Name: string;
+    Line: Integer;           // 0: no assertion
+  end;
+const
+  Cases: array[0..10] of TFieldCase = (
+    (Name: 'CommandQueue'; Line: 307),
+    (Name: 'CommandList'; Line: 307),
+    (Name: 'RtvDescHeap'; Line: 308),
+    (Name: 'SwapChain'; Line: 309),
+    (Name: 'Fence'; Line: 310),
+    (Name: 'FenceEvent'; Line: 311),
+    (Name: 'FrameCtx[1].CommandAllocator'; Line: 315),
+    (Name: 'FrameCtx[0].RenderTarget'; Line: 315),
+    (Name: 'FrameRenderBuffers[1].IndexBuffer'; Line: 316),
+    (Name: 'FrameRenderBuffers[0].VertexBuffer'; Line: 316),
+    (Name: 'FrameCtx[2].CommandAllocator'; Line: 0));   // past NumFramesInFlight
+var
+  i: Integer;
+  Field: PPointer;
+begin
+  FillChar(TestVD, SizeOf(TestVD), 0);
+  TestVD.Init(NumFrames);
+  Check(RaisedBy(DestroyTestVD) = '', 'Destroy of a released record passes');
+  for i := 0 to High(Cases) do
+  begin
+    case i of
+      0: Field := @TestVD.CommandQueue;
+      1: Field := @TestVD.CommandList;
+      2: Field := @TestVD.RtvDescHeap;
+      3: Field := @TestVD.SwapChain;
+      4: Field := @TestVD.Fence;
+      5: Field := @TestVD.FenceEvent;
+      6: Field := @TestVD.FrameCtx[1].CommandAllocator;
+      7: Field := @TestVD.FrameCtx[0].RenderTarget;
+      8: Field := @TestVD.FrameRenderBuffers[1].IndexBuffer;
+      9: Field := @TestVD.FrameRenderBuffers[0].VertexBuffer;
+    else
+      Field := @TestVD.FrameCtx[2].CommandAllocator;
+    end;
+    Field^ := Pointer(1);   // a plain mark: no object, no reference
+    if Cases[i].Line = 0 then
+      Check(RaisedBy(DestroyTestVD) = '', Cases[i].Name + ' is not checked')
+    else
+      CheckAssertion(DestroyTestVD, 'Assertion failure', Cases[i].Line, Cases[i].Name + ' set');
+    Field^ := nil;
+  end;
+end;
+
+var
+  TestViewport, BareViewport: ImGuiViewport;
+  ViewportWindow: HWND = 0;
+
+procedure CreateBareViewportWindow;
+begin
+  PlatformIO^.Renderer_CreateWindow(@BareViewport);
+end;
+
+function BackBufferDesc(vd: ImGui_ImplDX12_ViewportDataPtr; i: Integer): D3D12_RESOURCE_DESC;
+begin
+  FillChar(Result, SizeOf(Result), 0);
+  if vd^.FrameCtx[i].RenderTarget <> nil then
+    vd^.FrameCtx[i].RenderTarget.GetDesc(Result);
+end;
+
+{ Reads back buffer b of the viewport after its queue has finished. }
+procedure ReadBackBuffer(vd: ImGui_ImplDX12_ViewportDataPtr; b: UInt32);
+var
+  SavedQueue: ID3D12CommandQueue;
+begin
+  SavedQueue := Queue;
+  Queue := vd^.CommandQueue;   // same queue: runs after the viewport's frame
+  try
+    BeginList;
+    ReadPixelsOf(vd^.FrameCtx[b].RenderTarget, D3D12_RESOURCE_STATE_PRESENT);
+  finally
+    Queue := SavedQueue;
+  end;
+end;
+
+procedure FillBackBuffer(vd: ImGui_ImplDX12_ViewportDataPtr; b: UInt32);
+var
+  SavedQueue: ID3D12CommandQueue;
+begin
+  SavedQueue := Queue;
+  Queue := vd^.CommandQueue;
+  try
+    BeginList;
+    Transition(CmdList, vd^.FrameCtx[b].RenderTarget, D3D12_RESOURCE_STATE_PRESENT, D3D12_RESOURCE_STATE_RENDER_TARGET);
+    CmdList.ClearRenderTargetView(vd^.FrameCtx[b].RenderTargetCpuDescriptors, @ClearRGBA[0], 0, nil);
+    Transition(CmdList, vd^.FrameCtx[b].RenderTarget, D3D12_RESOURCE_STATE_RENDER_TARGET, D3D12_RESOURCE_STATE_PRESENT);
+    SubmitList;
+  finally
+    Queue := SavedQueue;
+  end;
+end;
+
+procedure TestViewportWindow;
+const
+  C1 = $FF2080E0;
+  Black = $FF000000;
+var
+  vd: ImGui_ImplDX12_ViewportDataPtr;
+  Desc: D3D12_RESOURCE_DESC;
+  b: UInt32;
+  Signaled: UInt64;
+  RtvIncrement: UInt32;
+  i: Integer;
+  Ok: Boolean;
+begin
+  ViewportWindow := CreateTestWindow(400, 100, RT_W + 16, RT_H + 39);
+  FillChar(TestViewport, SizeOf(TestViewport), 0);
+  TestViewport.PlatformHandle := Pointer(12345);        // not a window: the raw handle wins
+  TestViewport.PlatformHandleRaw := Pointer(ViewportWindow);
+  TestViewport.Size := Vec2(RT_W, RT_H);
+  PlatformIO^.Renderer_CreateWindow(@TestViewport);
+  vd := TestViewport.RendererUserData;
+  Check(vd <> nil, 'CreateWindow stores viewport data');
+  if vd = nil then
+    Exit;
+  Check((vd^.CommandQueue <> nil) and (vd^.CommandList <> nil) and (vd^.Fence <> nil) and (vd^.FenceEvent <> 0),
+    'queue, list, fence and event made');
+  Check((vd^.SwapChain <> nil) and (vd^.RtvDescHeap <> nil), 'swap chain and RTV heap made');
+  CheckHex(vd^.FrameIndex, $7FFFFFFF, 'FrameIndex before the first frame');
+  CheckEqual(vd^.NumFramesInFlight, NumFrames, 'frames in flight');
+  RtvIncrement := Device.GetDescriptorHandleIncrementSize(D3D12_DESCRIPTOR_HEAP_TYPE_RTV);
+  CheckEqual(vd^.FrameCtx[1].RenderTargetCpuDescriptors.ptr - vd^.FrameCtx[0].RenderTargetCpuDescriptors.ptr,
+    RtvIncrement, 'render-target descriptors one increment apart');
+  Ok := True;
+  for i := 0 to NumFrames - 1 do
+  begin
+    Desc := BackBufferDesc(vd, i);
+    Ok := Ok and (vd^.FrameCtx[i].CommandAllocator <> nil) and (Desc.Width = RT_W) and (Desc.Height = RT_H) and
+      (Desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM);
+    Ok := Ok and (vd^.FrameRenderBuffers[i].VertexBufferSize = 0) and (vd^.FrameRenderBuffers[i].IndexBufferSize = 0);
+  end;
+  Check(Ok, 'allocators, back buffers of the viewport''s size, frame slots of capacity 0');
+  Check(vd^.FrameCtx[NumFrames].CommandAllocator = nil, 'no allocator past the frames in flight');
+
+  // A frame: cleared to black, the quad drawn, presented; the wait covers the GPU work.
+  ResetDrawData(RT_W, RT_H);
+  DD.OwnerViewport := @TestViewport;
+  AddTexturedQuad(NewList, 10, 10, 40, 30, C1, WhiteID);
+  FinishDrawData;
+  TestViewport.DrawData := @DD;
+  b := vd^.SwapChain.GetCurrentBackBufferIndex;
+  CheckEqual(b, 0, 'first back buffer');
+  PlatformIO^.Renderer_RenderWindow(@TestViewport, nil);
+  CheckEqual(vd^.FrameIndex, 0, 'RenderWindow renders frame 0');
+  CheckEqual(vd^.FenceSignaledValue, 1, 'RenderWindow signals the fence');
+  Check(vd^.FrameRenderBuffers[0].VertexBufferSize = 5000 + 4, 'slot buffers sized for the first frame');
+  ReadBackBuffer(vd, b);
+  CheckPixel(20, 20, C1, 'viewport frame: quad');
+  CheckPixel(100, 80, Black, 'viewport frame: cleared to black');
+  PlatformIO^.Renderer_SwapBuffers(@TestViewport, nil);
+  Check(vd^.Fence.GetCompletedValue >= vd^.FenceSignaledValue, 'SwapBuffers waits for the frame');
+  CheckEqual(vd^.SwapChain.GetCurrentBackBufferIndex, 1, 'next back buffer after Present');
+
+  // NoRendererClear keeps what the buffer held.
+  TestViewport.Flags := $100;
+  b := vd^.SwapChain.GetCurrentBackBufferIndex;
+  FillBackBuffer(vd, b);
+  PlatformIO^.Renderer_RenderWindow(@TestViewport, nil);
+  ReadBackBuffer(vd, b);
+  CheckPixel(20, 20, C1, 'NoRendererClear: quad');
+  CheckPixel(100, 80, ClearPixel, 'NoRendererClear: not cleared');
+  PlatformIO^.Renderer_SwapBuffers(@TestViewport, nil);
+  CheckEqual(vd^.FenceSignaledValue, 2, 'one signal per frame');
+  TestViewport.Flags := 0;
+
+  // Resize: new back buffers of the new size, and frames go on.
+  PlatformIO^.Renderer_SetWindowSize(@TestViewport, Vec2(100.7, 70.2));
+  Desc := BackBufferDesc(vd, 0);
+  Check((Desc.Width = 100) and (Desc.Height = 70), Format('back buffer 0 after resize: %dx%d', [Desc.Width, Desc.Height]));
+  Desc := BackBufferDesc(vd, 1);
+  Check((Desc.Width = 100) and (Desc.Height = 70), Format('back buffer 1 after resize: %dx%d', [Desc.Width, Desc.Height]));
+  CheckEqual(vd^.FenceSignaledValue, 3, 'the resize waits through its own signal');
+  TestViewport.Size := Vec2(100, 70);
+  DD.DisplaySize := Vec2(100, 70);
+  PlatformIO^.Renderer_RenderWindow(@TestViewport, nil);
+  PlatformIO^.Renderer_SwapBuffers(@TestViewport, nil);
+  Check(vd^.Fence.GetCompletedValue >= vd^.FenceSignaledValue, 'frame after resize finished');
+
+  Signaled := vd^.FenceSignaledValue;
+  ImGui_ImplDX12_WaitForPendingOperations(vd);
+  CheckEqual(vd^.FenceSignaledValue, Signaled + 1, 'WaitForPendingOperations signals once');
+  CheckEqual(vd^.Fence.GetCompletedValue, Signaled + 1, 'and waits for it');
+  ImGui_ImplDX12_WaitForPendingOperations(nil);
+
+  PlatformIO^.Renderer_DestroyWindow(@TestViewport);
+  Check(TestViewport.RendererUserData = nil, 'DestroyWindow clears RendererUserData');
+  PlatformIO^.Renderer_DestroyWindow(@TestViewport);   // nothing left: only clears the field
+  Check(TestViewport.RendererUserData = nil, 'DestroyWindow without data');
+
+  // No window handle at all.
+  FillChar(BareViewport, SizeOf(BareViewport), 0);
+  BareViewport.Size := Vec2(64, 64);
+  CheckAssertion(CreateBareViewportWindow, 'Assertion failure', 1409, 'CreateWindow without a window handle');
+  Check(BareViewport.RendererUserData <> nil, 'the record is stored before the check');
+  PlatformIO^.Renderer_DestroyWindow(@BareViewport);
+  Check(BareViewport.RendererUserData = nil, 'and released by DestroyWindow');
+  DestroyWindow(ViewportWindow);
+end;
+
+procedure TestShutdown;
+var
+  FlagsBefore: Integer;
+  Frees: Integer;
+  Other: ImGuiViewport;
+begin
+  // Textures of the test's own first; the atlas is the library's and goes with the backend.
+  if WhiteTex <> nil then
+    FreeTexture(WhiteTex);
+  WhiteTex := nil;
+  CheckEqual(UsedSlots, 1, 'only the atlas holds a slot');
+  FlagsBefore := IO^.BackendFlags;
+  Frees := FreeCalls;
+  ImGui_ImplDX12_Shutdown;
+  CheckHex(IO^.BackendFlags, FlagsBefore and not ($8 or $10 or $1000), 'backend flags after Shutdown');
+  Check(IO^.BackendRendererName = nil, 'backend name cleared');
+  Check(IO^.BackendRendererUserData = nil, 'backend data cleared');
+  Check(igGetMainViewport^.RendererUserData = nil, 'main viewport data freed');
+  CheckEqual(FreeCalls, Frees + 1, 'the atlas''s slot is freed');
+  CheckEqual(UsedSlots, 0, 'every slot back');
+  Check((AtlasTexture <> nil) and (AtlasTexture^.TexID = 0), 'atlas id cleared');
+  CheckEqual(RefCountOf(Device), DeviceRefsAtStart, 'every device object of the backend released');
+  CheckAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
+    1332, 'Shutdown twice');
+
+  // Without backend data DestroyWindow leaves a viewport as it is.
+  FillChar(Other, SizeOf(Other), 0);
+  Other.RendererUserData := Pointer(1234);
+  ImGui_ImplDX12_DestroyWindow(@Other);
+  Check(Other.RendererUserData = Pointer(1234), 'DestroyWindow without backend data');
+end;
+
+const
+  Cases: array[0..22] of TTestCase = (
+    (Name: 'declarations'; Run: TestDeclarations),
+    (Name: 'before Init'; Run: TestBeforeInit),
+    (Name: 'Init and viewport callbacks'; Run: TestInitCallbacks),
+    (Name: 'Init assertions'; Run: TestInitAssertions),
+    (Name: 'Init state'; Run: TestInitState),
+    (Name: 'NewFrame'; Run: TestNewFrame),
+    (Name: 'shader errors'; Run: TestShaderErrors),
+    (Name: 'rendered pixels'; Run: TestRenderPixels),
+    (Name: 'frame slots'; Run: TestFrameSlots),
+    (Name: 'buffer growth'; Run: TestBufferGrowth),
+    (Name: 'empty frame'; Run: TestEmptyFrame),
+    (Name: 'display size 0'; Run: TestDisplaySizeZero),
+    (Name: 'draw callbacks'; Run: TestCallbacks),
+    (Name: 'written bytes'; Run: TestWrittenBytes),
+    (Name: 'texture create'; Run: TestTextureCreate),
+    (Name: 'texture update'; Run: TestTextureUpdate),
+    (Name: 'texture destroy'; Run: TestTextureDestroy),
+    (Name: 'texture slots'; Run: TestTextureSlots),
+    (Name: 'texture assertions'; Run: TestTextureAssertions),
+    (Name: 'invalidate'; Run: TestInvalidate),
+    (Name: 'viewport data checks'; Run: TestViewportDataDestroy),
+    (Name: 'viewport window'; Run: TestViewportWindow),
+    (Name: 'Shutdown'; Run: TestShutdown));
+
+var
+  i, Passed, Failed: Integer;
+begin
+  SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
+  DeleteFile('imgui.ini');
+  Wnd := CreateTestWindow(100, 100, 320, 240);
+  CreateFixture;
+  DeviceRefsAtStart := RefCountOf(Device);
+  Context := igCreateContext(nil);
+  IO^.IniFilename := nil;
+  IO^.DisplaySize := Vec2(RT_W, RT_H);
+  IO^.DeltaTime := 1 / 60;
+
+  Passed := 0;
+  Failed := 0;
+  for i := 0 to High(Cases) do
+  begin
+    Writeln('case: ', Cases[i].Name);
+    CaseFailures := 0;
+    try
+      Cases[i].Run;
+    except
+      on E: Exception do
+        Check(False, Format('unexpected %s: %s', [E.ClassName, E.Message]));
+    end;
+    if CaseFailures = 0 then
+      Inc(Passed)
+    else
+      Inc(Failed);
+  end;
+
+  igDestroyContext(Context);
+  ReleaseFixture;
+  DestroyWindow(Wnd);
+  Writeln(Format('ImplDX12Tests: %d passed, %d failed', [Passed, Failed]));
+  if Failures > 0 then
+    Halt(1);
+end.
