@@ -122,7 +122,7 @@ var
 begin
   FormWnd := HWND(Parameter);
   try
-    SetExceptionMask(GetExceptionMask + [exInvalidOp]);
+    SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
     CheckLibraryLayout('ThreadedDemoD3DMain.pas', 180);
     RunRunnerLoop(FormWnd);
   except
