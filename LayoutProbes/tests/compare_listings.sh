@@ -67,12 +67,9 @@ expect_size() { # record size
 for pair in ImGuiContext:11376 ImGuiIO:03064 ImGuiStyle:01284 ImGuiWindow:01224 ImFontAtlas:00736 \
     ImGuiPlatformIO:00328 ImDrawList:00224 ImGuiViewport:00104 ImGuiViewportP:00344 ImTextureData:00088 ImDrawCmd:00072 \
     ImDrawData:00072 ImDrawVert:00020 ImVec2:00008 ImVec4:00016 "ImVector<int>:00016" "ImBitArray<int>:00020" \
-    "ImSpanAllocator<int>:00064" "ImStableVector<ImFontBaked>:00024"; do
+    "ImSpanAllocator<int>:00064" "ImStableVector<ImFontBaked>:00024" \
+    ImPlotContext:01584 ImPlotPlot:02560 ImPlotAxis:00376; do
   expect_size "${pair%:*}" "${pair##*:}"
 done
-# The plotting records, once their descriptions are part of the binding.
-if grep -q '"ImPlotContext"' "$NATIVE_SOURCE"; then
-  for pair in ImPlotContext:01584 ImPlotPlot:02560 ImPlotAxis:00376; do expect_size "${pair%:*}" "${pair##*:}"; done
-fi
 [ $status -eq 0 ] && echo "PASS $records records compared"
 exit $status
