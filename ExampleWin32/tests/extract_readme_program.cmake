@@ -1,0 +1,16 @@
+# Writes the program that README.md holds between its two markers (a fenced code block)
+# to OUTPUT, so that the README's copy is the one compiled and run.
+#   cmake -DREADME=<README.md> -DOUTPUT=<file.pas> -P extract_readme_program.cmake
+get_filename_component(name "${OUTPUT}" NAME)
+file(READ "${README}" text)
+string(FIND "${text}" "<!-- begin ${name} -->" begin)
+string(FIND "${text}" "<!-- end ${name} -->" end)
+if(begin EQUAL -1 OR end EQUAL -1 OR end LESS begin)
+  message(FATAL_ERROR "${README} has no program between <!-- begin ${name} --> and <!-- end ${name} -->")
+endif()
+math(EXPR length "${end} - ${begin}")
+string(SUBSTRING "${text}" ${begin} ${length} block)
+if(NOT block MATCHES "\n```pascal\n(.*)\n```\n")
+  message(FATAL_ERROR "${README}: the markers of ${name} hold no ```pascal block")
+endif()
+file(WRITE "${OUTPUT}" "${CMAKE_MATCH_1}\n")
