@@ -9,6 +9,10 @@
 #             background is black) above its button; clicking "Quit application" ends it
 #   palette   the same with a palette PNG whose second block is transparent
 #   grey      the same with a grey PNG
+#   interact  "Close Me" hides "Another Window" and unticks its box; unticking "Demo Window"
+#             hides the GUI library's demo window; each click of "Button" adds one to the
+#             counter; typing 255 into the red field of "clear color" clears with ff8c99;
+#             closing the runner window ends it
 #   button    clicking the parent window's native button ends it
 #   parent    closing the parent window, which owns the runner window, ends it
 #   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
@@ -112,8 +116,49 @@ else
   [ "$BY" -le $((325 + 64)) ] || fail "room for an image above the button"
 fi
 
+if [ "$MODE" = interact ]; then
+  shot() { xdotool mousemove $((CX + 1250)) $((CY + 750)); sleep 0.5; x_screenshot "$SHOT"; } # pointer off the widgets
+  # The widget rows of "Hello, world!" below its title bar and text line, 30 pixels apart:
+  # "Demo Window", "Another Window", "float", "clear color", "Button" and the counter.
+  ROW=$((525 + 58))
+  ticked() { convert "$SHOT" -crop "26x26+$((CX + 283))+$((CY + $1))" +repage -depth 8 txt:- 2>/dev/null | grep -qi '#4296fa'; }
+  ticked $ROW && ticked $((ROW + 30)) || fail "no ticked boxes at the rows of \"Demo Window\" and \"Another Window\""
+
+  x_click $((CX + 303)) $((CY + 200 + 71))   # "Close Me", below the text of "Another Window"
+  shot
+  colour_near "$(at 300 $((200 + 64)))" $BUTTON 3 && fail "\"Close Me\" did not close \"Another Window\""
+  ticked $((ROW + 30)) && fail "\"Another Window\" is closed but still ticked"
+
+  x_click $((CX + 296)) $((CY + ROW + 13))   # untick "Demo Window"
+  shot
+  ticked $ROW && fail "\"Demo Window\" still ticked"
+  colour_near "$(at 750 24)" $CLEAR 2 || fail "the GUI library's demo window is still there: $(at 750 24)"
+
+  # The counter right of "Button": a new digit after one click, the same width after nine
+  # (still one digit), one digit more after ten.
+  counter() { convert "$SHOT" -crop "285x20+$((CX + 348))+$((CY + ROW + 123))" +repage -depth 8 "$1"; }
+  right() { convert "$1" txt:- 2>/dev/null | awk -F'[,:]' 'tolower($0) ~ /#[c-f].[c-f].[c-f]./ { if ($1 > m) m = $1 } END { print m + 0 }'; }
+  press() { local i; for i in $(seq 1 "$1"); do x_click $((CX + 313)) $((CY + ROW + 133)); sleep 0.3; done; shot; }
+  counter counter0.png
+  press 1; counter counter1.png
+  cmp -s counter0.png counter1.png && fail "the counter did not change after one click of \"Button\""
+  [ "$(right counter1.png)" = "$(right counter0.png)" ] || fail "the counter has more digits after one click"
+  press 8; counter counter9.png
+  [ "$(right counter9.png)" = "$(right counter0.png)" ] || fail "the counter has more than one digit after nine clicks"
+  press 1; counter counter10.png
+  [ "$(right counter10.png)" -gt $(( $(right counter0.png) + 5 )) ] || fail "the counter has one digit after ten clicks"
+
+  # Ctrl+click turns the red field into text input; 255 and Return set red to 1.
+  xdotool mousemove $((CX + 313)) $((CY + ROW + 103)) sleep 0.1 keydown ctrl sleep 0.1 click 1 sleep 0.1 keyup ctrl sleep 0.2
+  xdotool type --delay 50 255
+  xdotool key Return
+  shot
+  px=$(img_pixel "$SHOT" $((CX + CW - 20)) $((CY + CH - 40)))
+  colour_near "$px" ff8c99 2 || fail "the clear colour shows $px after red was set to 255, not ff8c99"
+fi
+
 case $MODE in
-  windows) x_close "$WIN" ;;
+  windows|interact) x_close "$WIN" ;;
   image|palette|grey) x_click $((CX + 295)) $((CY + BY + 6)) ;;
   button)  x_click $((PX + 420)) $((PY + 15)) ;;
   parent)  x_close "$PARENT" ;;
