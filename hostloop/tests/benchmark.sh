@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Frames per second of each runner's loop (RunnerHost, NoVSync) for the quit window, and for
 # the frame of Dear ImGui's own examples next to those examples' own loops built the same
-# way; printed with the machine's core count. Usage: benchmark.sh <bin dir> [seconds]
-# (Dear ImGui's Direct3D 12 example asks for a 0 x 0 swap chain, which Wine's DXGI rejects,
-# so the Direct3D 12 runner has no example to compare with here.)
+# way (their Direct3D 12 swap chain gets the client size, see ExampleLoopBench.h), with the
+# ratio runner / example; printed with the machine's core count.
+# Usage: benchmark.sh <bin dir> [seconds]
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 BIN=$1 SECS=${2:-5}
@@ -15,8 +15,14 @@ fps() { rm -f imgui.ini; wine_run $((SECS + 30)) "$@" 2>/dev/null | tr -d '\r' |
 for r in d3d11 d3d12 gl3; do
   echo "runner $r quit window, NoVSync:      $(fps "$BIN/RunnerHost.exe" --runner $r --no-vsync --fps --seconds "$SECS")"
 done
-for pair in d3d11:directx11 gl3:opengl3; do
-  r=${pair%%:*} e=${pair#*:}
-  echo "runner $r example frame, vsync 1:    $(fps "$BIN/RunnerHost.exe" --runner $r --demo-ui --fps --seconds "$SECS")"
-  echo "example_win32_$e own loop:  $(BENCH_SECONDS=$SECS fps "$BIN/ExampleLoop_$e.exe")"
+# runner:example:sync interval of both loops (the Direct3D 12 pair runs NoVSync)
+for row in d3d11:directx11:1 gl3:opengl3:1 d3d12:directx12:0; do
+  IFS=: read -r r e sync <<<"$row"
+  opt=; label="vsync 1"
+  [ "$sync" = 0 ] && opt=--no-vsync label=NoVSync
+  a=$(fps "$BIN/RunnerHost.exe" --runner $r --demo-ui $opt --fps --seconds "$SECS")
+  b=$(BENCH_NOVSYNC=$((1 - sync)) BENCH_SECONDS=$SECS fps "$BIN/ExampleLoop_$e.exe")
+  echo "runner $r example frame, $label:    $a"
+  echo "example_win32_$e own loop, $label:  $b"
+  echo "ratio runner $r / example_win32_$e: $(awk -v a="${a#* }" -v b="${b#* }" 'BEGIN { split(a, x, " "); split(b, y, " "); if (y[1] > 0) printf "%.2f", x[1] / y[1]; else print "-" }')"
 done
