@@ -40,6 +40,10 @@ type
 { Runs the runner until it has finished, with the demo windows in every frame. }
 procedure RunFullDemo(Runner: THostLoopRunner; WindowTitle: PWideChar; LoadTexture: TTextureLoader);
 
+{ The same without an image: no texture is made and "Quit Window" holds only its
+  text and button (nothing of the image's is linked in). }
+procedure RunFullDemoWithoutImage(Runner: THostLoopRunner; WindowTitle: PWideChar);
+
 implementation
 
 uses
@@ -103,7 +107,9 @@ begin
   UpdateWindow(Button);
 end;
 
-procedure RunFullDemo(Runner: THostLoopRunner; WindowTitle: PWideChar; LoadTexture: TTextureLoader);
+{ LoadTexture and QuitWindowContent are both set or both nil. }
+procedure RunDemoLoop(Runner: THostLoopRunner; WindowTitle: PWideChar; LoadTexture: TTextureLoader;
+  QuitWindowContent: TQuitWindowContent);
 begin
   SliderValue := 0;
   Counter := 0;
@@ -132,16 +138,27 @@ begin
   ConfigureDemoContext;
 
   // A missing file leaves the width 0: no image.
-  LoadTexture('directx.png', DemoTexture, DemoTextureWidth, DemoTextureHeight);
+  if Assigned(LoadTexture) then
+    LoadTexture('directx.png', DemoTexture, DemoTextureWidth, DemoTextureHeight);
 
   BackendState.Step := HostLoopStep_BeginFrame;
   while BackendState.Step <> HostLoopStep_Finished do
   begin
     Runner(@BackendState);
-    if (BackendState.Step = HostLoopStep_EndFrame) and DrawDemoUI(@DrawQuitWindowImage) then
+    if (BackendState.Step = HostLoopStep_EndFrame) and DrawDemoUI(QuitWindowContent) then
       BackendState.Step := HostLoopStep_Shutdown;
   end;
   // The parent window, its class and the texture stay to the end of the process.
+end;
+
+procedure RunFullDemo(Runner: THostLoopRunner; WindowTitle: PWideChar; LoadTexture: TTextureLoader);
+begin
+  RunDemoLoop(Runner, WindowTitle, LoadTexture, @DrawQuitWindowImage);
+end;
+
+procedure RunFullDemoWithoutImage(Runner: THostLoopRunner; WindowTitle: PWideChar);
+begin
+  RunDemoLoop(Runner, WindowTitle, nil, nil);
 end;
 
 end.

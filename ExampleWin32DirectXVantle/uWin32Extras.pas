@@ -1,6 +1,6 @@
 unit uWin32Extras;
 
-{ Win32 declarations used by the host-side platform backend that Free Pascal's
+{ Win32 declarations used by the host-side platform backend and runner that Free Pascal's
   Windows unit lacks. }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
@@ -12,6 +12,7 @@ uses Windows;
 const
   TME_NONCLIENT = $00000010;
   MONITORINFOF_PRIMARY = 1;
+  MONITOR_DEFAULTTOPRIMARY = 1;
   MONITOR_DEFAULTTONEAREST = 2;
   VER_MINORVERSION = $0000001;
   VER_MAJORVERSION = $0000002;
@@ -57,6 +58,7 @@ function VerSetConditionMask(ConditionMask: UInt64; TypeMask: DWORD; Condition: 
 function EnumDisplayMonitors(DC: HDC; Clip: PRect; Callback: TMonitorEnumProc; Data: LPARAM): BOOL;
   stdcall; external 'user32.dll';
 function GetMonitorInfoW(Monitor: HMONITOR; Info: PMonitorInfo): BOOL; stdcall; external 'user32.dll';
+function MonitorFromPoint(Pt: TPoint; Flags: DWORD): HMONITOR; stdcall; external 'user32.dll';
 function MonitorFromWindow(Wnd: HWND; Flags: DWORD): HMONITOR; stdcall; external 'user32.dll';
 function SetProcessDPIAware: BOOL; stdcall; external 'user32.dll';
 

@@ -1,6 +1,7 @@
 /* A stand-in FlatBridge.dll for the hosts' start-up check: it exports what the minimal
-   and the full demos import, and its layout check expects an ImGuiIO of another size, as a library
-   built with another configuration would. Nothing else of it may be reached. */
+   and the full demos (DemoD3DVantle too) import, and its layout check expects an ImGuiIO
+   of another size, as a library built with another configuration would. Nothing else of
+   it may be reached. */
 #include <stddef.h>
 #include <stdbool.h>
 #include <stdio.h>
@@ -47,3 +48,44 @@ UNREACHABLE(igColorEdit3)
 UNREACHABLE(igSameLine)
 UNREACHABLE(igGetContentRegionAvail)
 UNREACHABLE(igImageWithBg)
+
+/* DemoD3DVantle's further imports: those of the host-side backends and runner. */
+UNREACHABLE(ImDrawCmd_GetTexID)
+UNREACHABLE(ImGuiIO_AddFocusEvent)
+UNREACHABLE(ImGuiIO_AddInputCharacter)
+UNREACHABLE(ImGuiIO_AddInputCharacterUTF16)
+UNREACHABLE(ImGuiIO_AddKeyEvent)
+UNREACHABLE(ImGuiIO_AddMouseButtonEvent)
+UNREACHABLE(ImGuiIO_AddMousePosEvent)
+UNREACHABLE(ImGuiIO_AddMouseSourceEvent)
+UNREACHABLE(ImGuiIO_AddMouseViewportEvent)
+UNREACHABLE(ImGuiIO_AddMouseWheelEvent)
+UNREACHABLE(ImGuiIO_SetKeyEventNativeData)
+UNREACHABLE(ImGuiPlatformIO_Set_Platform_GetWindowPos)
+UNREACHABLE(ImGuiPlatformIO_Set_Platform_GetWindowSize)
+UNREACHABLE(ImGuiStyle_ScaleAllSizes)
+UNREACHABLE(ImPlot_CreateContext)
+UNREACHABLE(ImPlot_DestroyContext)
+UNREACHABLE(ImTextureData_GetPixelsAt)
+UNREACHABLE(ImTextureData_GetTexID)
+UNREACHABLE(ImTextureData_SetStatus)
+UNREACHABLE(ImTextureData_SetTexID)
+UNREACHABLE(igCreateContext)
+UNREACHABLE(igDestroyContext)
+UNREACHABLE(igDestroyPlatformWindows)
+UNREACHABLE(igFindViewportByID)
+UNREACHABLE(igGetCurrentContext)
+UNREACHABLE(igGetDrawData)
+UNREACHABLE(igGetIO_ContextPtr)
+UNREACHABLE(igGetMainViewport)
+UNREACHABLE(igGetMouseCursor)
+UNREACHABLE(igGetPlatformIO_ContextPtr)
+UNREACHABLE(igGetPlatformIO_Nil)
+UNREACHABLE(igGetStyle)
+UNREACHABLE(igIsKeyDown_Nil)
+UNREACHABLE(igMemAlloc)
+UNREACHABLE(igMemFree)
+UNREACHABLE(igNewFrame)
+UNREACHABLE(igRender)
+UNREACHABLE(igRenderPlatformWindowsDefault)
+UNREACHABLE(igUpdatePlatformWindows)

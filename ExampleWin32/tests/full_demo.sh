@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Harness around a full demo: starts it in a private Wine session and Xvfb next to
 # FlatBridge.dll, looks at its windows and ends it.
-# Usage: full_demo.sh <demo.exe> <FlatBridge.dll> <title> <assertion line> <mode>
+# Usage: full_demo.sh <demo.exe> <FlatBridge.dll> <title> <assertion line> <mode> [d3d12.dll]
 #   windows   title, parent window with its button, clear colour and the five windows; no
 #             "directx.png": no image in the quit window; closing the runner window ends it
 #   image     "directx.png", 4 x 4 RGBA in four 2 x 2 blocks whose red, green, blue and alpha
@@ -13,6 +13,8 @@
 #             hides the GUI library's demo window; each click of "Button" adds one to the
 #             counter; typing 255 into the red field of "clear color" clears with ff8c99;
 #             closing the runner window ends it
+#   noimage   the RGBA "directx.png" present for a demo that loads no image: none in the quit
+#             window; clicking "Quit application" ends it
 #   button    clicking the parent window's native button ends it
 #   parent    closing the parent window, which owns the runner window, ends it
 #   nofont    without C:\windows\Fonts\Arial.ttf the GUI library's assertion reports it
@@ -20,8 +22,10 @@
 #   initfail  the given DLL's runner fails its Init step: the demo ends at once with exit
 #             code 0, only its parent window may have shown
 #   nolibrary, noexport  the loader refuses the demo: no window (demo_harness.sh)
+#   nodevice  the given d3d12.dll cannot make a device: the host-side Direct3D 12 runner
+#             stops the demo with its assertion
 set -u
-EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5
+EXE=$1 DLL=$2 TITLE=$3 LINE=$4 MODE=$5 D3D12_DLL=${6:-}
 . "$(dirname "$0")/demo_harness.sh"
 IMAGE=ff8020        # the first block of the colour fixtures
 demo_session_begin
@@ -62,7 +66,18 @@ case $MODE in
       fail "no assertion naming the font file error and its source"
     echo "PASS $MODE: exit code $WINE_RC"
     exit 0 ;;
+  nodevice)
+    cp "$D3D12_DLL" "$RUN/d3d12.dll"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;d3d12=n"
+    wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
+    wine_wait 30
+    [ "$WINE_RC" != 0 ] && [ "$WINE_RC" != 124 ] || fail "exit code $WINE_RC, expected a failure"
+    tr -d '\r\0' <"$OUT" | grep -qF "EAssertionFailed: D3D12CreateDevice failed (uHostLoopD3D12.pas, line 479)" ||
+      fail "no assertion report of the device creation"
+    echo "PASS $MODE: exit code $WINE_RC"
+    exit 0 ;;
   image)   BLOCKS=$(write_png rgba ff8020ff 40e0a080 3060f0ff f0c010c0) ;;
+  noimage) write_png rgba ff8020ff 40e0a080 3060f0ff f0c010c0 >/dev/null ;;
   palette) BLOCKS=$(write_png palette ff8020ff 40e0a000 3060f0ff f0c010ff) ;;
   grey)    BLOCKS=$(write_png grey c0 60 a0 30) ;;
 esac
@@ -159,7 +174,7 @@ fi
 
 case $MODE in
   windows|interact) x_close "$WIN" ;;
-  image|palette|grey) x_click $((CX + 295)) $((CY + BY + 6)) ;;
+  image|palette|grey|noimage) x_click $((CX + 295)) $((CY + BY + 6)) ;;
   button)  x_click $((PX + 420)) $((PY + 15)) ;;
   parent)  x_close "$PARENT" ;;
   *)       fail "unknown mode $MODE" ;;
