@@ -1,8 +1,10 @@
 unit uFullDemo;
 
 { The full demos' host side: besides the step loop it sets the dark style and two
-  fonts, loads "directx.png" into a texture of the runner's renderer, opens a Win32
-  parent window whose native button quits, and builds five windows every frame.
+  fonts, loads "directx.png" into a texture of the runner's renderer (not so
+  RunFullDemoWithoutImage), opens a Win32 parent window whose native button quits, and
+  builds five windows every frame. The runner is FlatBridge's or one of the host with
+  the same calling convention.
 
   Parent window
     "Main parent window" at (0, 0), 500 x 100, with the push button "This is a WIN32

@@ -12,7 +12,9 @@ unit uHostLoopD3D12;
   platform windows are updated only while multi-viewports are enabled.
 
   Failed device-creation steps, a failed ResizeBuffers and the allocator's
-  preconditions raise EAssertionFailed naming this unit and a fixed line. }
+  preconditions raise EAssertionFailed naming this unit and a fixed line; the one of
+  ResizeBuffers, found in the window procedure, is raised by the step during which or
+  after which the window procedure ran. }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
@@ -92,11 +94,31 @@ var
   SwapChainWaitableObject: THandle;
   MainRenderTargetResource: array[0..APP_NUM_BACK_BUFFERS - 1] of ID3D12Resource;
   MainRenderTargetDescriptor: array[0..APP_NUM_BACK_BUFFERS - 1] of D3D12_CPU_DESCRIPTOR_HANDLE;
+  PendingAssertion: Exception;
 
 { A failed check names this unit and a fixed line. }
+function AssertionError(const Msg: string; Line: Integer): EAssertionFailed;
+begin
+  Result := EAssertionFailed.CreateFmt('%s (%s, line %d)', [Msg, UNIT_FILE, Line]);
+end;
+
 procedure Fail(const Msg: string; Line: Integer);
 begin
-  raise EAssertionFailed.CreateFmt('%s (%s, line %d)', [Msg, UNIT_FILE, Line]);
+  raise AssertionError(Msg, Line);
+end;
+
+{ A failed check in the window procedure, raised by the runner step: an exception does
+  not leave a window procedure that the system calls back (Windows x64 and Wine drop it
+  at the callback's boundary). }
+procedure RaisePendingAssertion;
+var
+  E: Exception;
+begin
+  if PendingAssertion = nil then
+    Exit;
+  E := PendingAssertion;
+  PendingAssertion := nil;
+  raise E;
 end;
 
 { ExampleDescriptorHeapAllocator }
@@ -392,6 +414,25 @@ begin
   pd3dDevice := nil;
 end;
 
+{ At program end: whatever a run that did not reach its Shutdown step still holds. No
+  handle is closed here (Shutdown keeps the waitable object's stale value). }
+procedure ReleaseHeldInterfaces;
+var
+  i: Integer;
+begin
+  for i := 0 to APP_NUM_BACK_BUFFERS - 1 do
+    MainRenderTargetResource[i] := nil;
+  SwapChain := nil;
+  for i := 0 to APP_NUM_FRAMES_IN_FLIGHT - 1 do
+    FrameContexts[i].CommandAllocator := nil;
+  pd3dCommandQueue := nil;
+  pd3dCommandList := nil;
+  pd3dRtvDescHeap := nil;
+  pd3dSrvDescHeap := nil;
+  Fence := nil;
+  pd3dDevice := nil;
+end;
+
 { Window procedure }
 
 function HostWindowProc(hWnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
@@ -409,8 +450,9 @@ begin
           ReleaseBackBufferViews;
           hr := SwapChain.ResizeBuffers(0, LOWORD(lParam), HIWORD(lParam), DXGI_FORMAT_UNKNOWN,
             DXGI_SWAP_CHAIN_FLAG_FRAME_LATENCY_WAITABLE_OBJECT);
-          if hr < 0 then
-            Fail('Failed to resize swapchain, error $' + IntToHex(UInt32(hr), 8), 721);
+          // The views are rebuilt from what the swap chain holds either way.
+          if (hr < 0) and (PendingAssertion = nil) then
+            PendingAssertion := AssertionError('Failed to resize swapchain, error $' + IntToHex(UInt32(hr), 8), 721);
           CreateBackBufferViews;
         end;
         Exit(0);
@@ -637,6 +679,8 @@ begin
   HostCsr := GetMXCSR;
   SetMXCSR(HostCsr or $1F80);
   try
+    // A failed check of a window procedure that ran between two steps.
+    RaisePendingAssertion;
     // Step is read once; each step stores the next value before it does its work.
     case Data^.Step of
       HostLoopStep_Init:       Init(Data);
@@ -644,6 +688,7 @@ begin
       HostLoopStep_EndFrame:   EndFrame(Data);
       HostLoopStep_Shutdown:   Shutdown(Data);
     end;
+    RaisePendingAssertion;
   finally
     SetMXCSR(HostCsr);
   end;
@@ -654,6 +699,6 @@ initialization
 
 finalization
   pd3dSrvDescHeapAlloc.Destroy;
-  ReleaseD3D12Objects;
+  ReleaseHeldInterfaces;
 
 end.

@@ -11,6 +11,8 @@ program HostLoopD3D12Tests;
                   frame, a private allocator on a 64-slot heap, its assertions.
     --occlusion   Present reports occlusion (a patched swap-chain method): frames
                   are skipped; closing the window then ends in Shutdown.
+    --resizefail  ResizeBuffers fails (a patched swap-chain method) on a resize after a
+                  frame: the runner's assertion names the result.
     --fps <runner> --seconds S
                   the full demo's frames (DrawDemoUI), NoVSync, for S seconds.
   <runner> is "host" (HostLoopD3D12Step) or "flatbridge" (FlatBridge's HostLoopD3D12).
@@ -258,17 +260,26 @@ begin
   FinishRunner(@HostLoopD3D12Step);
 end;
 
-{ Occlusion on demand: Wine's swap chain never reports it for a window that cannot be
-  seen, so the Present slot of the swap-chain class's method table (shared by every
-  swap chain of dxgi.dll, the runner's too) is replaced by one that reports
-  DXGI_STATUS_OCCLUDED while Occluded is set. }
+{ Occlusion and failed resizes on demand: Wine's swap chain never reports occlusion for
+  a window that cannot be seen, and its ResizeBuffers does not fail on a plain window,
+  so slots of the swap-chain class's method table (shared by every swap chain of
+  dxgi.dll, the runner's too) are replaced: Present reports DXGI_STATUS_OCCLUDED while
+  Occluded is set, ResizeBuffers returns ResizeResult while that is not S_OK. }
 type
   TPresent = function(Self: Pointer; SyncInterval, Flags: UINT): HRESULT; stdcall;
+  TResizeBuffers = function(Self: Pointer; BufferCount, Width, Height: UINT; Format: DXGI_FORMAT;
+    Flags: UINT): HRESULT; stdcall;
+
+const
+  PresentSlot = 8;         // IUnknown 3, IDXGIObject 4, IDXGIDeviceSubObject 1
+  ResizeBuffersSlot = 13;  // then GetBuffer, SetFullscreenState, GetFullscreenState, GetDesc
 
 var
   Occluded: Boolean = False;
   Presents: Integer = 0;
   RealPresent: TPresent = nil;
+  ResizeResult: HRESULT = S_OK;
+  RealResizeBuffers: TResizeBuffers = nil;
 
 function OccludedPresent(Self: Pointer; SyncInterval, Flags: UINT): HRESULT; stdcall;
 begin
@@ -279,9 +290,28 @@ begin
     Result := RealPresent(Self, SyncInterval, Flags);
 end;
 
-procedure HookPresent;
-const
-  PresentSlot = 8; // IUnknown 3, IDXGIObject 4, IDXGIDeviceSubObject 1
+function FailingResizeBuffers(Self: Pointer; BufferCount, Width, Height: UINT; Format: DXGI_FORMAT;
+  Flags: UINT): HRESULT; stdcall;
+begin
+  if ResizeResult <> S_OK then
+    Result := ResizeResult
+  else
+    Result := RealResizeBuffers(Self, BufferCount, Width, Height, Format, Flags);
+end;
+
+{ Replaces a method-table slot; returns the method it held. }
+function PatchSlot(Table: PPointer; Slot: Integer; Method: Pointer): Pointer;
+var
+  OldProtect: DWORD;
+begin
+  Inc(Table, Slot);
+  Result := Table^;
+  VirtualProtect(Table, SizeOf(Pointer), PAGE_EXECUTE_READWRITE, OldProtect);
+  Table^ := Method;
+  VirtualProtect(Table, SizeOf(Pointer), OldProtect, OldProtect);
+end;
+
+procedure HookSwapChainClass;
 var
   Device: ID3D12Device;
   QueueDesc: D3D12_COMMAND_QUEUE_DESC;
@@ -291,7 +321,6 @@ var
   Chain: IDXGISwapChain1;
   Wnd: HWND;
   Table: PPointer;
-  OldProtect: DWORD;
 begin
   Device := ID3D12Device(State.Device);
   FillChar(QueueDesc, SizeOf(QueueDesc), 0);
@@ -308,11 +337,8 @@ begin
   Desc.SwapEffect := DXGI_SWAP_EFFECT_FLIP_DISCARD;
   Check(Factory.CreateSwapChainForHwnd(Queue, Wnd, @Desc, nil, nil, Chain) = S_OK, 'probe swap chain');
   Table := PPointer(PPointer(Pointer(Chain))^);
-  Inc(Table, PresentSlot);
-  RealPresent := TPresent(Table^);
-  VirtualProtect(Table, SizeOf(Pointer), PAGE_EXECUTE_READWRITE, OldProtect);
-  Table^ := @OccludedPresent;
-  VirtualProtect(Table, SizeOf(Pointer), OldProtect, OldProtect);
+  RealPresent := TPresent(PatchSlot(Table, PresentSlot, @OccludedPresent));
+  RealResizeBuffers := TResizeBuffers(PatchSlot(Table, ResizeBuffersSlot, @FailingResizeBuffers));
   // The probe chain goes; the class's table stays patched for the runner's chain.
   Chain := nil;
   Factory := nil;
@@ -328,7 +354,7 @@ var
   Before: Int32;
 begin
   StartRunner(@HostLoopD3D12Step, False);
-  HookPresent;
+  HookSwapChainClass;
   Frames := 0;
   Skipped := 0;
   FramesBefore := 0;
@@ -364,6 +390,35 @@ begin
   Check(Skipped = 5, Format('frames skipped while occluded: %d, expected 5', [Skipped]));
   Check(Frames = FramesBefore, Format('%d frames opened while occluded', [Frames - FramesBefore]));
   Check(not IsWindow(HWND(State.Hwnd)), 'window destroyed by Shutdown');
+end;
+
+{ A failed ResizeBuffers in the window procedure makes the next runner step raise the
+  runner's assertion with the result in hexadecimal; the views are rebuilt all the same,
+  so the host may go on to its Shutdown step. }
+procedure RunResizeFailure;
+var
+  Raised: string;
+begin
+  StartRunner(@HostLoopD3D12Step, True);
+  HookSwapChainClass;
+  Check(NextFrame(@HostLoopD3D12Step), 'a frame opens');
+  DrawFixedFrame;
+  HostLoopD3D12Step(@State);
+  ResizeResult := HRESULT($887A0001); // DXGI_ERROR_INVALID_CALL
+  Raised := '';
+  try
+    SetWindowPos(HWND(State.Hwnd), 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
+    ResizeResult := S_OK;
+    HostLoopD3D12Step(@State);
+  except
+    on E: EAssertionFailed do
+      Raised := E.Message;
+  end;
+  ResizeResult := S_OK;
+  Check(Raised = 'Failed to resize swapchain, error $887A0001 (uHostLoopD3D12.pas, line 721)',
+    'resize failure: "' + Raised + '"');
+  State.Step := HostLoopStep_Shutdown;
+  HostLoopD3D12Step(@State);
 end;
 
 procedure RunFps(Runner: THostLoopRunner; Seconds: Double);
@@ -414,11 +469,13 @@ begin
     RunSlots
   else if ParamStr(1) = '--occlusion' then
     RunOcclusion
+  else if ParamStr(1) = '--resizefail' then
+    RunResizeFailure
   else if ParamStr(1) = '--fps' then
     RunFps(RunnerByName(ParamStr(2)), StrToFloat(ParamStr(4), DefaultFormatSettings))
   else
   begin
-    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--fps ...');
+    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--fps ...');
     Halt(2);
   end;
   if Failures > 0 then
