@@ -13,6 +13,7 @@ program HostLoopD3D12Tests;
                   are skipped; closing the window then ends in Shutdown.
     --resizefail  ResizeBuffers fails (a patched swap-chain method) on a resize after a
                   frame: the runner's assertion names the result.
+    --widechar    a wide WM_CHAR outside the ANSI code page reaches the library intact.
     --fps <runner> --seconds S
                   the full demo's frames (DrawDemoUI), NoVSync, for S seconds.
   <runner> is "host" (HostLoopD3D12Step) or "flatbridge" (FlatBridge's HostLoopD3D12).
@@ -421,6 +422,30 @@ begin
   HostLoopD3D12Step(@State);
 end;
 
+{ A character outside the ANSI code page, posted as a wide WM_CHAR, reaches the GUI
+  library intact through the wide message pump (an ANSI pump turns it into '?'). }
+procedure RunWideChar;
+const
+  Zhe = $0416; // CYRILLIC CAPITAL LETTER ZHE, not in code page 1252
+var
+  IO: ImGuiIOPtr;
+  Got: string;
+  i: Integer;
+begin
+  StartRunner(@HostLoopD3D12Step, True);
+  Check(NextFrame(@HostLoopD3D12Step), 'a frame opens');
+  HostLoopD3D12Step(@State);
+  PostMessageW(HWND(State.Hwnd), WM_CHAR, Zhe, 1);
+  Check(NextFrame(@HostLoopD3D12Step), 'a second frame opens');
+  IO := igGetIO_Nil;
+  Got := '';
+  for i := 0 to IO^.InputQueueCharacters.Size - 1 do
+    Got := Got + Format(' %.4x', [IO^.InputQueueCharacters.GetData(i)]);
+  Check(Got = Format(' %.4x', [Zhe]), 'characters of the frame:' + Got);
+  State.Step := HostLoopStep_Shutdown;
+  HostLoopD3D12Step(@State);
+end;
+
 procedure RunFps(Runner: THostLoopRunner; Seconds: Double);
 var
   Frames: Integer;
@@ -471,11 +496,13 @@ begin
     RunOcclusion
   else if ParamStr(1) = '--resizefail' then
     RunResizeFailure
+  else if ParamStr(1) = '--widechar' then
+    RunWideChar
   else if ParamStr(1) = '--fps' then
     RunFps(RunnerByName(ParamStr(2)), StrToFloat(ParamStr(4), DefaultFormatSettings))
   else
   begin
-    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--fps ...');
+    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--widechar|--fps ...');
     Halt(2);
   end;
   if Failures > 0 then
