@@ -4,7 +4,7 @@
 # their ratio. Usage: benchmark.sh <bin dir> [seconds]
 set -u
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
-BIN=$1 SECS=${2:-5}
+BIN=$(cd "$1" && pwd) SECS=${2:-5}
 trap wine_session_end EXIT
 wine_session_begin || exit 1
 cd "$WINE_SESSION"
