@@ -9,7 +9,9 @@ unit uHostLoopD3D12;
   Differences from FlatBridge's runner: the window size and the clear colour are
   computed in double precision, no library layout check (the host makes it at start),
   the message pump uses the wide forms, a frame is skipped for occlusion only, and
-  platform windows are updated only while multi-viewports are enabled.
+  platform windows are updated only while multi-viewports are enabled. As there, every
+  step runs with all floating-point exceptions masked and gives the host its setting
+  back.
 
   Failed device-creation steps, a failed ResizeBuffers and the allocator's
   preconditions raise EAssertionFailed naming this unit and a fixed line; the one of

@@ -252,6 +252,7 @@ begin
     AllocOne;
   Check(Allocator.FreeIndices.Size = 0, 'all 64 slots handed out');
   Check(AssertionOf(@AllocOne) = Format(Assertion, [131]), 'the 65th request');
+  Check(AssertionOf(@CreateAgain) = Format(Assertion, [108]), 'Create on a bound allocator with no free slot');
   Allocator.Destroy;
   Check((Allocator.Heap = nil) and (Allocator.FreeIndices.Data = nil), 'Destroy unbinds and frees');
   TestHeap := nil;
