@@ -618,6 +618,13 @@ var
   Srv: D3D12_SHADER_RESOURCE_VIEW_DESC;
   Ds: D3D12_DEPTH_STENCIL_DESC;
   Barrier: D3D12_RESOURCE_BARRIER;
+  IOr: ImGuiIO;
+  PIOr: ImGuiPlatformIO;
+  Vp: ImGuiViewport;
+  Td: ImTextureData;
+  Dd_: ImDrawData;
+  Dl: ImDrawList;
+  Dc: ImDrawCmd;
   Cases: array of TSizeCase;
   i: Integer;
 
@@ -664,10 +671,288 @@ begin
   Add('D3D12_PLACED_SUBRESOURCE_FOOTPRINT', SizeOf(D3D12_PLACED_SUBRESOURCE_FOOTPRINT), 32);
   Add('DXGI_SWAP_CHAIN_DESC1', SizeOf(DXGI_SWAP_CHAIN_DESC1), 48);
   Add('ImGui_ImplDX12_InitInfo', SizeOf(ImGui_ImplDX12_InitInfo), 64);
+  // The library's records as the backend reads them (x64, library 1.92.3).
+  Add('ImGuiIO.BackendFlags', PByte(@IOr.BackendFlags) - PByte(@IOr), 4);
+  Add('ImGuiIO.BackendRendererName', PByte(@IOr.BackendRendererName) - PByte(@IOr), 152);
+  Add('ImGuiIO.BackendRendererUserData', PByte(@IOr.BackendRendererUserData) - PByte(@IOr), 168);
+  Add('ImGuiPlatformIO.Renderer_RenderState', PByte(@PIOr.Renderer_RenderState) - PByte(@PIOr), 72);
+  Add('ImGuiPlatformIO.Renderer_CreateWindow', PByte(@@PIOr.Renderer_CreateWindow) - PByte(@PIOr), 240);
+  Add('ImGuiPlatformIO.Renderer_SwapBuffers', PByte(@@PIOr.Renderer_SwapBuffers) - PByte(@PIOr), 272);
+  Add('ImGuiPlatformIO.Textures', PByte(@PIOr.Textures) - PByte(@PIOr), 296);
+  Add('ImGuiViewport.Flags', PByte(@Vp.Flags) - PByte(@Vp), 4);
+  Add('ImGuiViewport.Size', PByte(@Vp.Size) - PByte(@Vp), 16);
+  Add('ImGuiViewport.DrawData', PByte(@Vp.DrawData) - PByte(@Vp), 56);
+  Add('ImGuiViewport.RendererUserData', PByte(@Vp.RendererUserData) - PByte(@Vp), 64);
+  Add('ImGuiViewport.PlatformHandleRaw', PByte(@Vp.PlatformHandleRaw) - PByte(@Vp), 88);
+  Add('ImTextureData.Status', PByte(@Td.Status) - PByte(@Td), 4);
+  Add('ImTextureData.TexID', PByte(@Td.TexID) - PByte(@Td), 16);
+  Add('ImTextureData.BytesPerPixel', PByte(@Td.BytesPerPixel) - PByte(@Td), 36);
+  Add('ImTextureData.UpdateRect', PByte(@Td.UpdateRect) - PByte(@Td), 56);
+  Add('ImTextureData.UnusedFrames', PByte(@Td.UnusedFrames) - PByte(@Td), 80);
+  Add('ImTextureData.RefCount', PByte(@Td.RefCount) - PByte(@Td), 84);
+  Add('ImDrawData.TotalIdxCount', PByte(@Dd_.TotalIdxCount) - PByte(@Dd_), 8);
+  Add('ImDrawData.CmdLists', PByte(@Dd_.CmdLists) - PByte(@Dd_), 16);
+  Add('ImDrawData.FramebufferScale', PByte(@Dd_.FramebufferScale) - PByte(@Dd_), 48);
+  Add('ImDrawData.Textures', PByte(@Dd_.Textures) - PByte(@Dd_), 64);
+  Add('ImDrawList.VtxBuffer', PByte(@Dl.VtxBuffer) - PByte(@Dl), 32);
+  Add('ImDrawCmd.VtxOffset', PByte(@Dc.VtxOffset) - PByte(@Dc), 32);
+  Add('ImDrawCmd.UserCallback', PByte(@@Dc.UserCallback) - PByte(@Dc), 48);
+  Add('ImDrawCmd', SizeOf(ImDrawCmd), 72);
+  Add('ImDrawVert', SizeOf(ImDrawVert), 20);
   Add('vertex shader source', Length(ImGui_ImplDX12_VertexShaderSource), 459);
   Add('pixel shader source', Length(ImGui_ImplDX12_PixelShaderSource), 294);
   for i := 0 to High(Cases) do
     CheckEqual(Cases[i].Actual, Cases[i].Expected, Cases[i].Name);
+end;
+
+{ Method slots: every declared method is called on a stand-in object whose vtable entry k
+  records k, and the slot must be the method's position in the Windows headers' order. }
+const
+  BlobOrder = // ID3D10Blob, 5 slots
+    'QueryInterface AddRef Release GetBufferPointer GetBufferSize ';
+  ResourceOrder = // ID3D12Resource, 15 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice Map Unmap GetDesc GetGPUVirtualAddress WriteToSubresource ' +
+    'ReadFromSubresource GetHeapProperties ';
+  AllocatorOrder = // ID3D12CommandAllocator, 9 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice Reset ';
+  FenceOrder = // ID3D12Fence, 11 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice GetCompletedValue SetEventOnCompletion Signal ';
+  HeapOrder = // ID3D12DescriptorHeap, 11 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice GetDesc GetCPUDescriptorHandleForHeapStart ' +
+    'GetGPUDescriptorHandleForHeapStart ';
+  ListOrder = // ID3D12GraphicsCommandList, 60 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice GetType Close Reset ClearState DrawInstanced DrawIndexedInstanced ' +
+    'Dispatch CopyBufferRegion CopyTextureRegion CopyResource CopyTiles ResolveSubresource ' +
+    'IASetPrimitiveTopology RSSetViewports RSSetScissorRects OMSetBlendFactor ' +
+    'OMSetStencilRef SetPipelineState ResourceBarrier ExecuteBundle SetDescriptorHeaps ' +
+    'SetComputeRootSignature SetGraphicsRootSignature SetComputeRootDescriptorTable ' +
+    'SetGraphicsRootDescriptorTable SetComputeRoot32BitConstant ' +
+    'SetGraphicsRoot32BitConstant SetComputeRoot32BitConstants ' +
+    'SetGraphicsRoot32BitConstants SetComputeRootConstantBufferView ' +
+    'SetGraphicsRootConstantBufferView SetComputeRootShaderResourceView ' +
+    'SetGraphicsRootShaderResourceView SetComputeRootUnorderedAccessView ' +
+    'SetGraphicsRootUnorderedAccessView IASetIndexBuffer IASetVertexBuffers SOSetTargets ' +
+    'OMSetRenderTargets ClearDepthStencilView ClearRenderTargetView ' +
+    'ClearUnorderedAccessViewUint ClearUnorderedAccessViewFloat DiscardResource BeginQuery ' +
+    'EndQuery ResolveQueryData SetPredication SetMarker BeginEvent EndEvent ' +
+    'ExecuteIndirect ';
+  QueueOrder = // ID3D12CommandQueue, 19 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetDevice UpdateTileMappings CopyTileMappings ExecuteCommandLists SetMarker ' +
+    'BeginEvent EndEvent Signal Wait GetTimestampFrequency GetClockCalibration GetDesc ';
+  DeviceOrder = // ID3D12Device, 44 slots
+    'QueryInterface AddRef Release GetPrivateData SetPrivateData SetPrivateDataInterface ' +
+    'SetName GetNodeCount CreateCommandQueue CreateCommandAllocator ' +
+    'CreateGraphicsPipelineState CreateComputePipelineState CreateCommandList ' +
+    'CheckFeatureSupport CreateDescriptorHeap GetDescriptorHandleIncrementSize ' +
+    'CreateRootSignature CreateConstantBufferView CreateShaderResourceView ' +
+    'CreateUnorderedAccessView CreateRenderTargetView CreateDepthStencilView CreateSampler ' +
+    'CopyDescriptors CopyDescriptorsSimple GetResourceAllocationInfo ' +
+    'GetCustomHeapProperties CreateCommittedResource CreateHeap CreatePlacedResource ' +
+    'CreateReservedResource CreateSharedHandle OpenSharedHandle OpenSharedHandleByName ' +
+    'MakeResident Evict CreateFence GetDeviceRemovedReason GetCopyableFootprints ' +
+    'CreateQueryHeap SetStablePowerState CreateCommandSignature GetResourceTiling ' +
+    'GetAdapterLuid ';
+  SwapChainOrder = // IDXGISwapChain3, 40 slots
+    'QueryInterface AddRef Release SetPrivateData SetPrivateDataInterface GetPrivateData ' +
+    'GetParent GetDevice Present GetBuffer SetFullscreenState GetFullscreenState GetDesc ' +
+    'ResizeBuffers ResizeTarget GetContainingOutput GetFrameStatistics GetLastPresentCount ' +
+    'GetDesc1 GetFullscreenDesc GetHwnd GetCoreWindow Present1 IsTemporaryMonoSupported ' +
+    'GetRestrictToOutput SetBackgroundColor GetBackgroundColor SetRotation GetRotation ' +
+    'SetSourceSize GetSourceSize SetMaximumFrameLatency GetMaximumFrameLatency ' +
+    'GetFrameLatencyWaitableObject SetMatrixTransform GetMatrixTransform ' +
+    'GetCurrentBackBufferIndex CheckColorSpaceSupport SetColorSpace1 ResizeBuffers1 ';
+  FactoryOrder = // IDXGIFactory4, 28 slots
+    'QueryInterface AddRef Release SetPrivateData SetPrivateDataInterface GetPrivateData ' +
+    'GetParent EnumAdapters MakeWindowAssociation GetWindowAssociation CreateSwapChain ' +
+    'CreateSoftwareAdapter EnumAdapters1 IsCurrent IsWindowedStereoEnabled ' +
+    'CreateSwapChainForHwnd CreateSwapChainForCoreWindow GetSharedResourceAdapterLuid ' +
+    'RegisterStereoStatusWindow RegisterStereoStatusEvent UnregisterStereoStatus ' +
+    'RegisterOcclusionStatusWindow RegisterOcclusionStatusEvent UnregisterOcclusionStatus ' +
+    'CreateSwapChainForComposition GetCreationFlags EnumAdapterByLuid EnumWarpAdapter ';
+
+var
+  SlotHit: Integer;
+  SlotThunks: PByte = nil;
+  SlotVtable: array[0..63] of Pointer;
+  SlotObject: record
+    Vtbl: Pointer;
+  end;
+  SlotOrder: string;
+  SlotIface: string;
+
+procedure BuildSlotThunks;
+var
+  k: Integer;
+  p: PByte;
+  Target: Pointer;
+begin
+  SlotThunks := VirtualAlloc(nil, Length(SlotVtable) * 32, MEM_COMMIT or MEM_RESERVE, PAGE_EXECUTE_READWRITE);
+  Target := @SlotHit;
+  for k := 0 to High(SlotVtable) do
+  begin
+    p := SlotThunks + k * 32;
+    p[0] := $48; p[1] := $B8; Move(Target, p[2], 8);      // mov rax, @SlotHit
+    p[10] := $C7; p[11] := $00; Move(k, p[12], 4);         // mov dword [rax], k
+    p[16] := $31; p[17] := $C0;                            // xor eax, eax
+    p[18] := $C3;                                          // ret
+    SlotVtable[k] := p;
+  end;
+  SlotObject.Vtbl := @SlotVtable[0];
+  SlotHit := -1;
+end;
+
+function WordIndex(const Words, Name: string): Integer;
+var
+  Rest, W: string;
+  n: Integer;
+begin
+  Rest := Words;
+  Result := 0;
+  while Rest <> '' do
+  begin
+    n := Pos(' ', Rest);
+    W := Copy(Rest, 1, n - 1);
+    Delete(Rest, 1, n);
+    if W = Name then
+      Exit;
+    Inc(Result);
+  end;
+  Result := -1;
+end;
+
+procedure Slot(const Name: string);
+var
+  Expected: Integer;
+begin
+  Expected := WordIndex(SlotOrder, Name);
+  Check(Expected >= 0, SlotIface + '.' + Name + ' is in the headers');
+  CheckEqual(SlotHit, Expected, 'slot of ' + SlotIface + '.' + Name);
+  SlotHit := -1;
+end;
+
+procedure StandIn(out Intf; const Iface, Order: string);
+begin
+  Pointer(Intf) := @SlotObject;
+  SlotIface := Iface;
+  SlotOrder := Order;
+end;
+
+procedure TestMethodSlots;
+var
+  Blob: ID3DBlob;
+  Res: ID3D12Resource;
+  Alloc: ID3D12CommandAllocator;
+  Fen: ID3D12Fence;
+  Heap: ID3D12DescriptorHeap;
+  List: ID3D12GraphicsCommandList;
+  Que: ID3D12CommandQueue;
+  Dev: ID3D12Device;
+  Swap: IDXGISwapChain3;
+  Factory: IDXGIFactory4;
+  Swap1: IDXGISwapChain1;
+  P: Pointer;
+  ResDesc: D3D12_RESOURCE_DESC;
+  HeapDesc: D3D12_DESCRIPTOR_HEAP_DESC;
+  Cpu: D3D12_CPU_DESCRIPTOR_HANDLE;
+  Gpu: D3D12_GPU_DESCRIPTOR_HANDLE;
+begin
+  BuildSlotThunks;
+  Cpu.ptr := 0;
+  Gpu.ptr := 0;
+  P := nil;
+
+  StandIn(Blob, 'ID3DBlob', BlobOrder);
+  Blob.QueryInterface(IID_ID3DBlob, P); Slot('QueryInterface');
+  Blob.GetBufferPointer; Slot('GetBufferPointer');
+  Blob.GetBufferSize; Slot('GetBufferSize');
+
+  StandIn(Res, 'ID3D12Resource', ResourceOrder);
+  Res.Map(0, nil, P); Slot('Map');
+  Res.Unmap(0, nil); Slot('Unmap');
+  Res.GetDesc(ResDesc); Slot('GetDesc');
+  Res.GetGPUVirtualAddress; Slot('GetGPUVirtualAddress');
+  Res._GetHeapProperties; Slot('GetHeapProperties');
+
+  StandIn(Alloc, 'ID3D12CommandAllocator', AllocatorOrder);
+  Alloc.Reset; Slot('Reset');
+
+  StandIn(Fen, 'ID3D12Fence', FenceOrder);
+  Fen.GetCompletedValue; Slot('GetCompletedValue');
+  Fen.SetEventOnCompletion(0, 0); Slot('SetEventOnCompletion');
+  Fen.Signal(0); Slot('Signal');
+
+  StandIn(Heap, 'ID3D12DescriptorHeap', HeapOrder);
+  Heap.GetDesc(HeapDesc); Slot('GetDesc');
+  Heap.GetCPUDescriptorHandleForHeapStart(Cpu); Slot('GetCPUDescriptorHandleForHeapStart');
+  Heap.GetGPUDescriptorHandleForHeapStart(Gpu); Slot('GetGPUDescriptorHandleForHeapStart');
+
+  StandIn(List, 'ID3D12GraphicsCommandList', ListOrder);
+  List.Close; Slot('Close');
+  List.Reset(nil, nil); Slot('Reset');
+  List.DrawIndexedInstanced(0, 0, 0, 0, 0); Slot('DrawIndexedInstanced');
+  List.CopyTextureRegion(nil, 0, 0, 0, nil, nil); Slot('CopyTextureRegion');
+  List.IASetPrimitiveTopology(0); Slot('IASetPrimitiveTopology');
+  List.RSSetViewports(0, nil); Slot('RSSetViewports');
+  List.RSSetScissorRects(0, nil); Slot('RSSetScissorRects');
+  List.OMSetBlendFactor(nil); Slot('OMSetBlendFactor');
+  List.SetPipelineState(nil); Slot('SetPipelineState');
+  List.ResourceBarrier(0, nil); Slot('ResourceBarrier');
+  List.SetDescriptorHeaps(0, nil); Slot('SetDescriptorHeaps');
+  List.SetGraphicsRootSignature(nil); Slot('SetGraphicsRootSignature');
+  List.SetGraphicsRootDescriptorTable(0, Gpu); Slot('SetGraphicsRootDescriptorTable');
+  List.SetGraphicsRoot32BitConstants(0, 0, nil, 0); Slot('SetGraphicsRoot32BitConstants');
+  List.IASetIndexBuffer(nil); Slot('IASetIndexBuffer');
+  List.IASetVertexBuffers(0, 0, nil); Slot('IASetVertexBuffers');
+  List.OMSetRenderTargets(0, nil, False, nil); Slot('OMSetRenderTargets');
+  List.ClearRenderTargetView(Cpu, nil, 0, nil); Slot('ClearRenderTargetView');
+  List._ExecuteIndirect; Slot('ExecuteIndirect');
+
+  StandIn(Que, 'ID3D12CommandQueue', QueueOrder);
+  Que.ExecuteCommandLists(0, nil); Slot('ExecuteCommandLists');
+  Que.Signal(nil, 0); Slot('Signal');
+  Que.Wait(nil, 0); Slot('Wait');
+  Que._GetDesc; Slot('GetDesc');
+
+  StandIn(Dev, 'ID3D12Device', DeviceOrder);
+  Dev.CreateCommandQueue(nil, IID_ID3D12CommandQueue, P); Slot('CreateCommandQueue');
+  Dev.CreateCommandAllocator(0, IID_ID3D12CommandAllocator, P); Slot('CreateCommandAllocator');
+  Dev.CreateGraphicsPipelineState(nil, IID_ID3D12PipelineState, P); Slot('CreateGraphicsPipelineState');
+  Dev.CreateCommandList(0, 0, nil, nil, IID_ID3D12GraphicsCommandList, P); Slot('CreateCommandList');
+  Dev.CreateDescriptorHeap(nil, IID_ID3D12DescriptorHeap, P); Slot('CreateDescriptorHeap');
+  Dev.GetDescriptorHandleIncrementSize(0); Slot('GetDescriptorHandleIncrementSize');
+  Dev.CreateRootSignature(0, nil, 0, IID_ID3D12RootSignature, P); Slot('CreateRootSignature');
+  Dev.CreateShaderResourceView(nil, nil, Cpu); Slot('CreateShaderResourceView');
+  Dev.CreateRenderTargetView(nil, nil, Cpu); Slot('CreateRenderTargetView');
+  Dev.CreateCommittedResource(nil, 0, nil, 0, nil, IID_ID3D12Resource, P); Slot('CreateCommittedResource');
+  Dev.CreateFence(0, 0, IID_ID3D12Fence, P); Slot('CreateFence');
+  Dev._GetAdapterLuid; Slot('GetAdapterLuid');
+
+  StandIn(Swap, 'IDXGISwapChain3', SwapChainOrder);
+  Swap.Present(0, 0); Slot('Present');
+  Swap.GetBuffer(0, IID_ID3D12Resource, P); Slot('GetBuffer');
+  Swap.SetFullscreenState(False, nil); Slot('SetFullscreenState');
+  Swap.ResizeBuffers(0, 0, 0, 0, 0); Slot('ResizeBuffers');
+  Swap.SetMaximumFrameLatency(0); Slot('SetMaximumFrameLatency');
+  Swap.GetFrameLatencyWaitableObject; Slot('GetFrameLatencyWaitableObject');
+  Swap.GetCurrentBackBufferIndex; Slot('GetCurrentBackBufferIndex');
+  Swap._ResizeBuffers1; Slot('ResizeBuffers1');
+
+  StandIn(Factory, 'IDXGIFactory4', FactoryOrder);
+  Swap1 := nil;
+  Factory.CreateSwapChainForHwnd(nil, 0, nil, nil, nil, Swap1); Slot('CreateSwapChainForHwnd');
+  Factory._EnumWarpAdapter; Slot('EnumWarpAdapter');
+
+  // The stand-ins are no objects: drop them without Release.
+  Pointer(Blob) := nil; Pointer(Res) := nil; Pointer(Alloc) := nil; Pointer(Fen) := nil;
+  Pointer(Heap) := nil; Pointer(List) := nil; Pointer(Que) := nil; Pointer(Dev) := nil;
+  Pointer(Swap) := nil; Pointer(Factory) := nil; Pointer(Swap1) := nil;
+  VirtualFree(SlotThunks, 0, MEM_RELEASE);
 end;
 
 procedure TestBeforeInit;
@@ -814,6 +1099,16 @@ begin
   Check((BD^.pPipelineState <> nil) and (BD^.pRootSignature <> nil), 'NewFrame after invalidation rebuilds');
   Check(ImGui_ImplDX12_CreateDeviceObjects, 'CreateDeviceObjects with objects present');
   Check(BD^.pPipelineState <> nil, 'pipeline after re-creation');
+
+  // A pipeline the device refuses (no such render-target format): no text of its own,
+  // NewFrame reports it.
+  ImGui_ImplDX12_InvalidateDeviceObjects;
+  BD^.RTVFormat := 9999;
+  CheckAssertion(NewFrameCall, 'ImGui_ImplDX12_CreateDeviceObjects() failed!', 1369, 'refused pipeline');
+  Check(BD^.pPipelineState = nil, 'no pipeline after a refused one');
+  BD^.RTVFormat := DXGI_FORMAT_R8G8B8A8_UNORM;
+  ImGui_ImplDX12_NewFrame;
+  Check(BD^.pPipelineState <> nil, 'pipeline once the format is right');
 end;
 
 procedure TestShaderErrors;
@@ -892,7 +1187,8 @@ begin
   L := NewList;
   AddTexturedQuad(L, 16, 16, 48, 40, $FFFFFFFF, TexID);
   L := NewList;
-  AddTexturedQuad(L, 60, 16, 80, 40, C2, WhiteID);
+  AddQuad(L, 0, 0, 1, 1, 0, 0, 1, 1, $FFFFFFFF);                  // indices 0..5, not drawn
+  AddTexturedQuad(L, 60, 16, 80, 40, C2, WhiteID);                 // its command: IdxOffset 6
   L := NewList;
   AddQuad(L, 0, 0, 1, 1, 0, 0, 1, 1, $FFFFFFFF);                  // vertices 0..3, not drawn
   Off := AddQuad(L, 90, 50, 120, 90, 0, 0, 1, 1, C3);              // vertices 4..7
@@ -1756,8 +2052,9 @@ begin
 end;
 
 const
-  Cases: array[0..22] of TTestCase = (
+  Cases: array[0..23] of TTestCase = (
     (Name: 'declarations'; Run: TestDeclarations),
+    (Name: 'method slots'; Run: TestMethodSlots),
     (Name: 'before Init'; Run: TestBeforeInit),
     (Name: 'Init and viewport callbacks'; Run: TestInitCallbacks),
     (Name: 'Init assertions'; Run: TestInitAssertions),
