@@ -23,7 +23,7 @@ wine_session_begin() { # [dpi]
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=
-    [ -n "${1:-}" ] && wine_set_dpi "$1"
+    wine_session_settings "${1:-}"
     setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
     return 0
   fi
@@ -34,7 +34,7 @@ wine_session_begin() { # [dpi]
   for i in $(seq 1 200); do [ -s "$fd_file" ] && break; sleep 0.02; done
   [ -s "$fd_file" ] || { echo "wine-lib: Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(head -1 "$fd_file")
-  [ -n "${1:-}" ] && wine_set_dpi "$1"
+  wine_session_settings "${1:-}"
   # Wine's services start under the first program; keep them out of the test's process group.
   setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
   return 0
@@ -46,6 +46,14 @@ wine_session_begin() { # [dpi]
 WINE_DEBUG_VKD3D=-all,err+vkd3d
 wine_vkd3d_errors() { # log file; prints the first vkd3d error lines, true when there are any
   tr -d '\r\0' <"$1" | grep -m 5 'vkd3d:err:'
+}
+
+# The prefix reports Windows 10; WINE_WINDOWS_VERSION (a winecfg name such as win7) makes
+# the session report another version.
+wine_session_settings() { # [dpi]
+  [ -n "${WINE_WINDOWS_VERSION:-}" ] && setsid "$WINE64" reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$WINE_WINDOWS_VERSION" /f </dev/null >/dev/null 2>&1
+  [ -n "$1" ] && wine_set_dpi "$1"
+  return 0
 }
 
 wine_set_dpi() { # dpi

@@ -2,13 +2,16 @@ program ImplWin32Tests;
 
 { The host-side Win32 platform backend against FlatBridge.dll: a real Win32 window and
   GUI context, messages sent to the window, and what reaches the library through
-  ImGuiIO and the library's input queue. }
+  ImGuiIO and the library's input queue. Spies in the program's import table show the
+  system and library calls the backend makes.
+  Options: --dpi N, the display's DPI (default 96); --windows 10|7, the Windows version
+  the session reports (default 10). }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 {$APPTYPE CONSOLE}
 
 uses
-  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32;
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32, uWin32Extras, uImportSpies;
 
 const
   FLT_MAX: Single = 3.4028235e38;
@@ -17,6 +20,9 @@ var
   Failures: Integer = 0;
   Wnd: HWND = 0;
   Context: ImGuiContextPtr = nil;
+  Dpi: Integer = 96;
+  Windows10: Boolean = True;
+  ExpectedScale: Single = 1.0;
 
 procedure Check(Condition: Boolean; const What: string);
 begin
@@ -139,6 +145,214 @@ end;
 function PointParam(X, Y: Integer): LPARAM;
 begin
   Result := LPARAM((X and $FFFF) or ((Y and $FFFF) shl 16));
+end;
+
+
+{ Spies. Each records its call in Log while its kind is listed in Recorded, then calls
+  the real function (unless told to fail or to hide an export). Win32 results are
+  Windows.BOOL: the binding's bool is one byte. }
+
+type
+  TGetProcAddressFn = function(Module: HMODULE; Name: PAnsiChar): Pointer; stdcall;
+  TGetKeyStateFn = function(Vk: Integer): SHORT; stdcall;
+  TGetCursorPosFn = function(var Point: TPoint): Windows.BOOL; stdcall;
+  TGetDeviceCapsFn = function(DC: HDC; Index: Integer): Integer; stdcall;
+  TSetProcessDPIAwareFn = function: Windows.BOOL; stdcall;
+  TGetDpiForMonitorFn = function(Monitor: HMONITOR; DpiType: Integer; out DpiX, DpiY: UINT): HRESULT; stdcall;
+  TSetThreadDpiAwarenessContextFn = function(Context: THandle): THandle; stdcall;
+  TSetProcessDpiAwarenessFn = function(Value: Integer): HRESULT; stdcall;
+  TAddKeyEventFn = procedure(self: ImGuiIOPtr; key: ImGuiKey; down: Boolean); cdecl;
+  TSetKeyEventNativeDataFn = procedure(self: ImGuiIOPtr; key: ImGuiKey; keycode, scancode, legacy: Integer); cdecl;
+  TAddMousePosEventFn = procedure(self: ImGuiIOPtr; x, y: Single); cdecl;
+  TAddMouseViewportEventFn = procedure(self: ImGuiIOPtr; id: ImGuiID); cdecl;
+
+var
+  Log: string = '';
+  Recorded: string = '';
+  HiddenExports: string = '';   // names the GetProcAddress spy reports missing
+  CursorPosFails: Boolean = False;
+  FakeKeyState: Boolean = False;
+  HeldKeys: set of Byte = [];
+  RealGetProcAddress: TGetProcAddressFn;
+  RealGetKeyState: TGetKeyStateFn;
+  RealGetCursorPos: TGetCursorPosFn;
+  RealGetDeviceCaps: TGetDeviceCapsFn;
+  RealSetProcessDPIAware: TSetProcessDPIAwareFn;
+  RealGetDpiForMonitor: TGetDpiForMonitorFn;
+  RealSetThreadDpiAwarenessContext: TSetThreadDpiAwarenessContextFn;
+  RealSetProcessDpiAwareness: TSetProcessDpiAwarenessFn;
+  RealAddKeyEvent: TAddKeyEventFn;
+  RealSetKeyEventNativeData: TSetKeyEventNativeDataFn;
+  RealAddMousePosEvent: TAddMousePosEventFn;
+  RealAddMouseViewportEvent: TAddMouseViewportEventFn;
+  LastDpiMonitor: HMONITOR;
+
+procedure Note(const Kind, Call: string);
+begin
+  if Pos(' ' + Kind + ' ', ' ' + Recorded + ' ') > 0 then
+  begin
+    if Log <> '' then
+      Log := Log + ' ';
+    Log := Log + Call;
+  end;
+end;
+
+{ Starts a new log of the calls of the given kinds (space-separated). }
+procedure StartLog(const Kinds: string);
+begin
+  Log := '';
+  Recorded := Kinds;
+end;
+
+procedure CheckLog(const Expected, What: string);
+begin
+  Check(Log = Expected, Format('%s: calls "%s", expected "%s"', [What, Log, Expected]));
+  Recorded := '';
+end;
+
+function SpyGetDpiForMonitor(Monitor: HMONITOR; DpiType: Integer; out DpiX, DpiY: UINT): HRESULT; stdcall;
+begin
+  Note('dpi', Format('GetDpiForMonitor(%d)', [DpiType]));
+  LastDpiMonitor := Monitor;
+  Result := RealGetDpiForMonitor(Monitor, DpiType, DpiX, DpiY);
+end;
+
+function SpySetThreadDpiAwarenessContext(Context: THandle): THandle; stdcall;
+begin
+  Note('dpi', Format('SetThreadDpiAwarenessContext(%d)', [NativeInt(Context)]));
+  Result := RealSetThreadDpiAwarenessContext(Context);
+end;
+
+function SpySetProcessDpiAwareness(Value: Integer): HRESULT; stdcall;
+begin
+  Note('dpi', Format('SetProcessDpiAwareness(%d)', [Value]));
+  Result := RealSetProcessDpiAwareness(Value);
+end;
+
+{ Looking up one of the DPI functions gives the backend its spy. }
+function SpyGetProcAddress(Module: HMODULE; Name: PAnsiChar): Pointer; stdcall;
+var
+  Text: string;
+begin
+  Result := RealGetProcAddress(Module, Name);
+  if NativeUInt(Name) <= $FFFF then
+    Exit;
+  Text := string(AnsiString(Name));
+  if (Text <> 'GetDpiForMonitor') and (Text <> 'SetThreadDpiAwarenessContext') and
+    (Text <> 'SetProcessDpiAwareness') then
+    Exit;
+  Note('dpi', 'GetProcAddress(' + Text + ')');
+  if Pos(' ' + Text + ' ', ' ' + HiddenExports + ' ') > 0 then
+    Exit(nil);
+  if Result = nil then
+    Exit;
+  if Text = 'GetDpiForMonitor' then
+  begin
+    RealGetDpiForMonitor := Result;
+    Result := @SpyGetDpiForMonitor;
+  end
+  else if Text = 'SetThreadDpiAwarenessContext' then
+  begin
+    RealSetThreadDpiAwarenessContext := Result;
+    Result := @SpySetThreadDpiAwarenessContext;
+  end
+  else
+  begin
+    RealSetProcessDpiAwareness := Result;
+    Result := @SpySetProcessDpiAwareness;
+  end;
+end;
+
+function SpyGetKeyState(Vk: Integer): SHORT; stdcall;
+begin
+  if not FakeKeyState then
+    Exit(RealGetKeyState(Vk));
+  if (Vk >= 0) and (Vk <= 255) and (Byte(Vk) in HeldKeys) then
+    Result := SHORT($FF80)
+  else
+    Result := 0;
+end;
+
+function SpyGetCursorPos(var Point: TPoint): Windows.BOOL; stdcall;
+begin
+  if CursorPosFails then
+    Exit(False);
+  Result := RealGetCursorPos(Point);
+end;
+
+function SpyGetDeviceCaps(DC: HDC; Index: Integer): Integer; stdcall;
+begin
+  Note('dpi', Format('GetDeviceCaps(%d)', [Index]));
+  Result := RealGetDeviceCaps(DC, Index);
+end;
+
+function SpySetProcessDPIAware: Windows.BOOL; stdcall;
+begin
+  Note('dpi', 'SetProcessDPIAware');
+  Result := RealSetProcessDPIAware();
+end;
+
+procedure SpyAddKeyEvent(self: ImGuiIOPtr; key: ImGuiKey; down: Boolean); cdecl;
+begin
+  Note('keys', Format('Key(%d,%d)', [Ord(key), Ord(down)]));
+  RealAddKeyEvent(self, key, down);
+end;
+
+procedure SpySetKeyEventNativeData(self: ImGuiIOPtr; key: ImGuiKey; keycode, scancode, legacy: Integer); cdecl;
+begin
+  Note('keys', Format('NativeData(%d,%x,%d,%d)', [Ord(key), keycode, scancode, legacy]));
+  RealSetKeyEventNativeData(self, key, keycode, scancode, legacy);
+end;
+
+procedure SpyAddMousePosEvent(self: ImGuiIOPtr; x, y: Single); cdecl;
+begin
+  Note('mouse', Format('MousePos(%g,%g)', [x, y]));
+  RealAddMousePosEvent(self, x, y);
+end;
+
+procedure SpyAddMouseViewportEvent(self: ImGuiIOPtr; id: ImGuiID); cdecl;
+begin
+  Note('mouse', Format('MouseViewport(%x)', [id]));
+  RealAddMouseViewportEvent(self, id);
+end;
+
+procedure InstallSpies;
+begin
+  RealGetProcAddress := HookImport('kernel32.dll', 'GetProcAddress', @SpyGetProcAddress);
+  RealGetKeyState := HookImport('user32.dll', 'GetKeyState', @SpyGetKeyState);
+  RealGetCursorPos := HookImport('user32.dll', 'GetCursorPos', @SpyGetCursorPos);
+  RealSetProcessDPIAware := HookImport('user32.dll', 'SetProcessDPIAware', @SpySetProcessDPIAware);
+  RealGetDeviceCaps := HookImport('gdi32.dll', 'GetDeviceCaps', @SpyGetDeviceCaps);
+  RealAddKeyEvent := HookImport('FlatBridge.dll', 'ImGuiIO_AddKeyEvent', @SpyAddKeyEvent);
+  RealSetKeyEventNativeData := HookImport('FlatBridge.dll', 'ImGuiIO_SetKeyEventNativeData', @SpySetKeyEventNativeData);
+  RealAddMousePosEvent := HookImport('FlatBridge.dll', 'ImGuiIO_AddMousePosEvent', @SpyAddMousePosEvent);
+  RealAddMouseViewportEvent := HookImport('FlatBridge.dll', 'ImGuiIO_AddMouseViewportEvent', @SpyAddMouseViewportEvent);
+  Check(Assigned(RealGetProcAddress) and Assigned(RealGetKeyState) and Assigned(RealGetCursorPos) and
+    Assigned(RealSetProcessDPIAware) and Assigned(RealGetDeviceCaps) and Assigned(RealAddKeyEvent) and
+    Assigned(RealSetKeyEventNativeData) and Assigned(RealAddMousePosEvent) and
+    Assigned(RealAddMouseViewportEvent), 'every spy installed');
+end;
+
+procedure ParseOptions;
+var
+  i: Integer;
+begin
+  i := 1;
+  while i <= ParamCount do
+  begin
+    if (ParamStr(i) = '--dpi') and (i < ParamCount) then
+    begin
+      Dpi := StrToInt(ParamStr(i + 1));
+      Inc(i);
+    end
+    else if (ParamStr(i) = '--windows') and (i < ParamCount) then
+    begin
+      Windows10 := ParamStr(i + 1) = '10';
+      Inc(i);
+    end;
+    Inc(i);
+  end;
+  ExpectedScale := Dpi / 96;
 end;
 
 { Key map }
@@ -283,16 +497,65 @@ begin
   if PlatformIO^.Monitors.Size > 0 then
   begin
     Monitor := PlatformIO^.Monitors.GetData(0);
-    Check(Monitor.DpiScale = 1.0, 'primary monitor scale at 96 DPI');
+    Check(Monitor.DpiScale = ExpectedScale, Format('primary monitor scale %g at %d DPI', [Monitor.DpiScale, Dpi]));
     Check((Monitor.MainPos.x = 0) and (Monitor.MainPos.y = 0), 'primary monitor first');
     CheckEqual(Round(Monitor.MainSize.x), GetSystemMetrics(SM_CXSCREEN), 'primary monitor width');
     Check(Monitor.PlatformHandle <> nil, 'monitor handle');
   end;
   CheckAssertion(InitAgain, 'ImGui_ImplWin32_InitEx already initialized a platform backend! ' +
     '(imgui_impl_win32.pas, line 283)', 'InitEx twice');
-  Check(ImGui_ImplWin32_GetDpiScaleForHwnd(Wnd) = 1.0, 'window scale at 96 DPI');
+  Check(ImGui_ImplWin32_GetDpiScaleForHwnd(Wnd) = ExpectedScale, 'window scale');
   Check(ImGui_ImplWin32_OsVersionAtLeast(6, 0), 'version at least 6.0');
   Check(not ImGui_ImplWin32_OsVersionAtLeast(99, 0), 'version not 99.0');
+end;
+
+
+{ DPI: the switch and the scale query take the Windows 10 and 8.1 paths where the
+  version says so; the scale is the DPI over 96, not rounded. }
+
+{ On Windows 10 the thread's per-monitor awareness (version 2); without that function
+  shcore's per-monitor awareness of the process; without both, and before Windows 8.1,
+  the process-wide switch. No backend data yet: only the awareness changes. }
+procedure TestDpiAwareness;
+begin
+  StartLog('dpi');
+  ImGui_ImplWin32_EnableDpiAwareness;
+  if not Windows10 then
+  begin
+    CheckLog('SetProcessDPIAware', 'DPI switch before Windows 8.1');
+    Exit;
+  end;
+  CheckLog('GetProcAddress(SetThreadDpiAwarenessContext) SetThreadDpiAwarenessContext(-4)',
+    'DPI switch on Windows 10');
+  HiddenExports := 'SetThreadDpiAwarenessContext';
+  StartLog('dpi');
+  ImGui_ImplWin32_EnableDpiAwareness;
+  CheckLog('GetProcAddress(SetThreadDpiAwarenessContext) GetProcAddress(SetProcessDpiAwareness) ' +
+    'SetProcessDpiAwareness(2)', 'DPI switch without the thread function');
+  HiddenExports := 'SetThreadDpiAwarenessContext SetProcessDpiAwareness';
+  StartLog('dpi');
+  ImGui_ImplWin32_EnableDpiAwareness;
+  CheckLog('GetProcAddress(SetThreadDpiAwarenessContext) GetProcAddress(SetProcessDpiAwareness) ' +
+    'SetProcessDPIAware', 'DPI switch without either function');
+  HiddenExports := '';
+end;
+
+procedure TestDpiScale;
+var
+  Monitor: HMONITOR;
+  Scale: Single;
+begin
+  Monitor := MonitorFromWindow(Wnd, MONITOR_DEFAULTTONEAREST);
+  StartLog('dpi');
+  Scale := ImGui_ImplWin32_GetDpiScaleForMonitor(Monitor);
+  Check(Scale = ExpectedScale, Format('monitor scale %g at %d DPI', [Scale, Dpi]));
+  if Windows10 then
+  begin
+    CheckLog('GetDpiForMonitor(0)', 'effective DPI of the monitor');
+    Check(LastDpiMonitor = Monitor, 'DPI asked of the given monitor');
+  end
+  else
+    CheckLog('GetDeviceCaps(88) GetDeviceCaps(90)', 'DPI of the screen before Windows 8.1');
 end;
 
 procedure TestNewFrame;
@@ -503,6 +766,26 @@ begin
   BeginLibraryFrame;
   Check(not igIsKeyDown_Nil(ImGuiKey_LeftShift), 'lost LeftShift key-up repaired');
   EndFrame;
+
+  // Left Shift released while right Shift is still held, its key-up lost: the frame
+  // start releases the left key alone, with its virtual key and no scancode.
+  ImGuiIO_AddKeyEvent(IO, ImGuiKey_LeftShift, True);
+  HoldInLibrary(ImGuiKey_RightShift, True);
+  FakeKeyState := True;
+  HeldKeys := [VK_SHIFT, VK_RSHIFT];
+  StartLog('keys');
+  ImGui_ImplWin32_NewFrame;
+  CheckLog('Key(528,0) NativeData(528,A0,-1,0)', 'left Shift repaired while right Shift is held');
+  BeginLibraryFrame;
+  Check(not igIsKeyDown_Nil(ImGuiKey_LeftShift) and igIsKeyDown_Nil(ImGuiKey_RightShift),
+    'left Shift released, right Shift held');
+  EndFrame;
+  HeldKeys := [];
+  StartLog('keys');
+  ImGui_ImplWin32_NewFrame;
+  CheckLog('Key(532,0) NativeData(532,A1,-1,0)', 'right Shift repaired');
+  LibraryFrame;
+  FakeKeyState := False;
 end;
 
 procedure TestCharactersAndFocus;
@@ -692,6 +975,134 @@ begin
     'hit test of a NoInputs window');
 end;
 
+
+procedure CallNewFrame;
+begin
+  ImGui_ImplWin32_NewFrame;
+end;
+
+{ Runs ImGui_ImplWin32_NewFrame with the mouse calls logged, then a library frame. }
+procedure MouseFrame;
+begin
+  StartLog('mouse');
+  ImGui_ImplWin32_NewFrame;
+  Recorded := '';
+  LibraryFrame;
+end;
+
+{ The same with TestViewport listed: the library's frame waits until the list is restored. }
+procedure MouseFrameWithTestViewport;
+begin
+  StartLog('mouse');
+  ImGui_ImplWin32_NewFrame;
+  Recorded := '';
+end;
+
+function CursorPos: TPoint;
+begin
+  GetCursorPos(Result);
+end;
+
+{ The frame start's mouse update: while the application is focused and no window is
+  tracked, the cursor's position (client coordinates, or screen coordinates with
+  viewports on); the viewport under the cursor in every frame; the cursor moved where
+  the library asks. }
+procedure TestMouseData;
+var
+  Origin, Before: TPoint;
+  Other: HWND;
+  MainId: ImGuiID;
+  SavedWindow: HWND;
+begin
+  MainId := MainViewport^.ID;
+  Origin.x := 0;
+  Origin.y := 0;
+  ClientToScreen(Wnd, Origin);
+  SetForegroundWindow(Wnd);
+  Check(GetForegroundWindow = Wnd, 'test window in the foreground');
+  Send(WM_MOUSEMOVE, 0, PointParam(5, 5));
+  Send(WM_MOUSELEAVE, 0, 0);
+  CheckEqual(BackendData^.MouseArea, 0, 'no tracking');
+
+  SetCursorPos(Origin.x + 25, Origin.y + 35);
+  MouseFrame;
+  CheckLog(Format('MousePos(25,35) MouseViewport(%x)', [MainId]), 'focused, untracked');
+  SetCursorPos(Origin.x + 26, Origin.y + 37);
+  MouseFrame;
+  CheckLog(Format('MousePos(26,37) MouseViewport(%x)', [MainId]), 'focused, untracked, next frame');
+  MouseFrame;
+  CheckLog(Format('MousePos(26,37) MouseViewport(%x)', [MainId]), 'focused, untracked, unmoved');
+
+  Send(WM_MOUSEMOVE, 0, PointParam(26, 37));
+  MouseFrame;
+  CheckLog(Format('MouseViewport(%x)', [MainId]), 'tracked: no position from the frame start');
+  Send(WM_MOUSELEAVE, 0, 0);
+
+  IO^.ConfigFlags := IO^.ConfigFlags or Ord(ImGuiConfigFlags_ViewportsEnable);
+  StartLog('mouse');
+  ImGui_ImplWin32_NewFrame;
+  CheckLog(Format('MousePos(%d,%d) MouseViewport(%x)', [Origin.x + 26, Origin.y + 37, MainId]),
+    'screen coordinates with viewports on');
+  IO^.ConfigFlags := IO^.ConfigFlags and not Ord(ImGuiConfigFlags_ViewportsEnable);
+  LibraryFrame;
+
+  SetCursorPos(1500, 1100);
+  MouseFrame;
+  CheckLog(Format('MousePos(%d,%d) MouseViewport(0)', [1500 - Origin.x, 1100 - Origin.y]),
+    'cursor over no viewport');
+
+  // Another window in the foreground: no position, the hovered viewport all the same.
+  Other := CreateWindowExW(0, 'STATIC', 'other', WS_POPUP or WS_VISIBLE or SS_NOTIFY, 1200, 900, 300, 200,
+    0, 0, HInstance, nil);
+  SetForegroundWindow(Other);
+  Check(GetForegroundWindow = Other, 'other window in the foreground');
+  SetCursorPos(Origin.x + 25, Origin.y + 35);
+  MouseFrame;
+  CheckLog(Format('MouseViewport(%x)', [MainId]), 'another window in the foreground');
+  IO^.WantSetMousePos := True;
+  IO^.MousePos := MakeImVec2(60, 60);
+  MouseFrame;
+  Check((CursorPos.x = Origin.x + 25) and (CursorPos.y = Origin.y + 35),
+    'the cursor stays while another window is in the foreground');
+  // ... unless that window is one of the platform viewports.
+  FillChar(TestViewport, SizeOf(TestViewport), 0);
+  TestViewport.ID := $4321;
+  TestViewport.PlatformHandle := Pointer(Other);
+  WithTestViewportListed(MouseFrameWithTestViewport);
+  LibraryFrame;
+  CheckLog(Format('MousePos(25,35) MouseViewport(%x)', [MainId]), 'a platform window in the foreground');
+  SetCursorPos(1250, 950);
+  WithTestViewportListed(MouseFrameWithTestViewport);
+  LibraryFrame;
+  CheckLog(Format('MousePos(%d,%d) MouseViewport(4321)', [1250 - Origin.x, 950 - Origin.y]),
+    'cursor over a platform window');
+  DestroyWindow(Other);
+
+  // The library asks to move the cursor: client position truncated toward zero, no
+  // position event; the hovered viewport is the one under the cursor before the move.
+  SetForegroundWindow(Wnd);
+  SetCursorPos(Origin.x + 25, Origin.y + 35);
+  IO^.WantSetMousePos := True;
+  IO^.MousePos := MakeImVec2(37.7, -2.6);
+  MouseFrame;
+  CheckLog(Format('MouseViewport(%x)', [MainId]), 'cursor moved by the library');
+  Before := CursorPos;
+  Check((Before.x = Origin.x + 37) and (Before.y = Origin.y - 2),
+    Format('cursor moved to %d, %d of the client area, expected 37, -2', [Before.x - Origin.x, Before.y - Origin.y]));
+
+  CursorPosFails := True;
+  MouseFrame;
+  CursorPosFails := False;
+  CheckLog('MouseViewport(0)', 'cursor position unavailable');
+
+  SavedWindow := BackendData^.hWnd;
+  BackendData^.hWnd := 0;
+  CheckAssertion(CallNewFrame, 'ImGui_ImplWin32_UpdateMouseData handle failure (imgui_impl_win32.pas, line 469)',
+    'mouse update without a window');
+  BackendData^.hWnd := SavedWindow;
+  LibraryFrame;
+end;
+
 procedure TestPlatformWindows;
 type
   TStyleCase = record
@@ -727,7 +1138,7 @@ begin
     and Assigned(PlatformIO^.Platform_GetWindowPos) and Assigned(PlatformIO^.Platform_GetWindowSize),
     'platform operations installed');
   Check(not Assigned(PlatformIO^.Platform_RenderWindow), 'render operation left alone');
-  Check(PlatformIO^.Platform_GetWindowDpiScale(MainViewport) = 1.0, 'main window scale');
+  Check(PlatformIO^.Platform_GetWindowDpiScale(MainViewport) = ExpectedScale, 'main window scale');
 
   FillChar(TestViewport, SizeOf(TestViewport), 0);
   TestViewport.ID := $1234;
@@ -761,7 +1172,7 @@ begin
   Check((Pos.x = 120) and (Pos.y = 70), Format('client origin after move %g, %g', [Pos.x, Pos.y]));
   Check((Size.x = 250) and (Size.y = 150), Format('client size after resize %g, %g', [Size.x, Size.y]));
   Check(not PlatformIO^.Platform_GetWindowMinimized(@TestViewport), 'not minimised');
-  Check(PlatformIO^.Platform_GetWindowDpiScale(@TestViewport) = 1.0, 'platform window scale');
+  Check(PlatformIO^.Platform_GetWindowDpiScale(@TestViewport) = ExpectedScale, 'platform window scale');
 
   PlatformIO^.Platform_SetWindowTitle(@TestViewport, PAnsiChar(Title));
   GetWindowTextW(Window, Text, Length(Text));
@@ -838,7 +1249,9 @@ end;
 begin
   SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
   DeleteFile('imgui.ini');
-  ImGui_ImplWin32_EnableDpiAwareness;  // no backend data yet: only the awareness changes
+  ParseOptions;
+  InstallSpies;
+  TestDpiAwareness;
   Wnd := CreateTestWindow;
   Check(Wnd <> 0, 'test window created');
   Context := igCreateContext(nil);
@@ -851,6 +1264,7 @@ begin
   TestMouseSource;
   TestBeforeInit;
   TestInit;
+  TestDpiScale;
   TestNewFrame;
   TestMouse;
   TestKeys;
@@ -858,6 +1272,7 @@ begin
   TestAnsiCharacters;
   TestCursorAndDisplay;
   TestDestroyOfTrackedWindow;
+  TestMouseData;
   TestPlatformWindows;
   TestShutdown;
 

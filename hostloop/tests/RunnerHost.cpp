@@ -16,6 +16,11 @@
 //   --demo-ui                  build what Dear ImGui's examples build (demo window, "Hello, world!")
 //                              instead of the quit window, for the benchmark
 //   --fps                      print frames per second of the loop and the machine's core count
+//   --expect-windows M.N       the system must report Windows version M.N
+// Every run also checks that the Win32 backend inside FlatBridge.dll takes the DPI path of
+// the Windows version the system reports (Windows 10: thread awareness and per-monitor DPI;
+// before Windows 8.1: the process-wide switch and the screen's DPI), seen through spies in
+// the library's import table.
 // Exit code 0 only when the loop ended with Step 4 and every requested check held.
 #include <windows.h>
 #include <d3d11.h>
@@ -60,12 +65,81 @@ static struct Options
     int ExpectSyncInterval = -1;
     double Seconds = -1.0;
     bool PrintSize = false, PrintLayout = false, CheckInert = false, MinimiseCycle = false, DemoUi = false, Fps = false;
+    const char* ExpectWindows = nullptr;
 } Opt;
 
 static HostLoopData BackendState;
 static int Failures = 0;
 
 #define CHECK(cond, ...) do { if (!(cond)) { printf("FAIL: " __VA_ARGS__); printf("\n"); Failures++; } } while (0)
+
+// The DPI calls of the library's Win32 backend, each kind noted once, in call order.
+static struct DpiSpies
+{
+    char Calls[256];
+    FARPROC (WINAPI* GetProcAddress)(HMODULE, LPCSTR);
+    BOOL (WINAPI* SetProcessDPIAware)();
+    int (WINAPI* GetDeviceCaps)(HDC, int);
+} Dpi;
+
+static void NoteDpiCall(const char* call)
+{
+    if (strstr(Dpi.Calls, call))
+        return;
+    if (Dpi.Calls[0])
+        strncat(Dpi.Calls, " ", sizeof(Dpi.Calls) - strlen(Dpi.Calls) - 1);
+    strncat(Dpi.Calls, call, sizeof(Dpi.Calls) - strlen(Dpi.Calls) - 1);
+}
+
+static FARPROC WINAPI SpyGetProcAddress(HMODULE module, LPCSTR name)
+{
+    if ((ULONG_PTR)name > 0xFFFF && (!strcmp(name, "SetThreadDpiAwarenessContext") || !strcmp(name, "SetProcessDpiAwareness") || !strcmp(name, "GetDpiForMonitor")))
+        NoteDpiCall(name);
+    return Dpi.GetProcAddress(module, name);
+}
+
+static BOOL WINAPI SpySetProcessDPIAware()
+{
+    NoteDpiCall("SetProcessDPIAware");
+    return Dpi.SetProcessDPIAware();
+}
+
+static int WINAPI SpyGetDeviceCaps(HDC dc, int index)
+{
+    if (index == LOGPIXELSX)
+        NoteDpiCall("GetDeviceCaps(LOGPIXELSX)");
+    return Dpi.GetDeviceCaps(dc, index);
+}
+
+static void SpyOnDpiCalls(HMODULE dll)
+{
+    *(void**)&Dpi.GetProcAddress = (void*)GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetProcAddress");
+    *(void**)&Dpi.SetProcessDPIAware = (void*)GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware");
+    *(void**)&Dpi.GetDeviceCaps = (void*)GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps");
+    if (TestSupport_HookImport(dll, "GetProcAddress", (void*)&SpyGetProcAddress) == 0 ||
+        TestSupport_HookImport(dll, "SetProcessDPIAware", (void*)&SpySetProcessDPIAware) == 0 ||
+        TestSupport_HookImport(dll, "GetDeviceCaps", (void*)&SpyGetDeviceCaps) == 0)
+    {
+        printf("FlatBridge.dll does not import GetProcAddress, SetProcessDPIAware and GetDeviceCaps\n");
+        exit(2);
+    }
+}
+
+// What Init must have called: awareness (unless NoDpiAwareness), then the primary monitor's scale.
+static void CheckDpiCalls()
+{
+    OSVERSIONINFOEXW version = { sizeof(version) };
+    ((LONG (WINAPI*)(OSVERSIONINFOEXW*))(void*)GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion"))(&version);
+    const bool windows10 = version.dwMajorVersion >= 10, windows81 = windows10 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 3);
+    const char* awareness = windows10 ? "SetThreadDpiAwarenessContext " : windows81 ? "SetProcessDpiAwareness " : "SetProcessDPIAware ";
+    char expected[256];
+    snprintf(expected, sizeof(expected), "%s%s", Opt.NoDpiAwareness ? "" : awareness, windows81 ? "GetDpiForMonitor" : "GetDeviceCaps(LOGPIXELSX)");
+    printf("dpi calls on Windows %lu.%lu: %s\n", version.dwMajorVersion, version.dwMinorVersion, Dpi.Calls);
+    char reported[32];
+    snprintf(reported, sizeof(reported), "%lu.%lu", version.dwMajorVersion, version.dwMinorVersion);
+    CHECK(!Opt.ExpectWindows || strcmp(reported, Opt.ExpectWindows) == 0, "the system reports Windows %s, not %s", reported, Opt.ExpectWindows);
+    CHECK(strcmp(Dpi.Calls, expected) == 0, "Init's DPI calls \"%s\", expected \"%s\"", Dpi.Calls, expected);
+}
 
 static void* Need(HMODULE dll, const char* name)
 {
@@ -127,6 +201,7 @@ static void LoadFlatBridge()
     if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
     if (Opt.DemoUi) { LOAD(igShowDemoWindow); LOAD(igCheckbox); LOAD(igSliderFloat); LOAD(igColorEdit3); LOAD(igSameLine); }
 #undef LOAD
+    SpyOnDpiCalls(dll);
 }
 
 static void ParseOptions(int argc, char** argv)
@@ -150,6 +225,7 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--minimise-cycle")) Opt.MinimiseCycle = true;
         else if (!strcmp(a, "--demo-ui")) Opt.DemoUi = true;
         else if (!strcmp(a, "--fps")) Opt.Fps = true;
+        else if (!strcmp(a, "--expect-windows")) { Opt.ExpectWindows = next; i++; }
         else { printf("unknown option %s\n", a); exit(2); }
     }
 }
@@ -344,6 +420,7 @@ int main(int argc, char** argv)
         printf("Init failed\n");
         return 1;
     }
+    CheckDpiCalls();
 
     if (Opt.PrintSize)
     {
