@@ -77,8 +77,6 @@ static int Failures = 0;
 static struct DpiSpies
 {
     char Calls[256];
-    FARPROC (WINAPI* GetProcAddress)(HMODULE, LPCSTR);
-    BOOL (WINAPI* SetProcessDPIAware)();
     int (WINAPI* GetDeviceCaps)(HDC, int);
 } Dpi;
 
@@ -91,38 +89,11 @@ static void NoteDpiCall(const char* call)
     strncat(Dpi.Calls, call, sizeof(Dpi.Calls) - strlen(Dpi.Calls) - 1);
 }
 
-static FARPROC WINAPI SpyGetProcAddress(HMODULE module, LPCSTR name)
-{
-    if ((ULONG_PTR)name > 0xFFFF && (!strcmp(name, "SetThreadDpiAwarenessContext") || !strcmp(name, "SetProcessDpiAwareness") || !strcmp(name, "GetDpiForMonitor")))
-        NoteDpiCall(name);
-    return Dpi.GetProcAddress(module, name);
-}
-
-static BOOL WINAPI SpySetProcessDPIAware()
-{
-    NoteDpiCall("SetProcessDPIAware");
-    return Dpi.SetProcessDPIAware();
-}
-
 static int WINAPI SpyGetDeviceCaps(HDC dc, int index)
 {
     if (index == LOGPIXELSX)
         NoteDpiCall("GetDeviceCaps(LOGPIXELSX)");
     return Dpi.GetDeviceCaps(dc, index);
-}
-
-static void SpyOnDpiCalls(HMODULE dll)
-{
-    *(void**)&Dpi.GetProcAddress = (void*)GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetProcAddress");
-    *(void**)&Dpi.SetProcessDPIAware = (void*)GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware");
-    *(void**)&Dpi.GetDeviceCaps = (void*)GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps");
-    if (TestSupport_HookImport(dll, "GetProcAddress", (void*)&SpyGetProcAddress) == 0 ||
-        TestSupport_HookImport(dll, "SetProcessDPIAware", (void*)&SpySetProcessDPIAware) == 0 ||
-        TestSupport_HookImport(dll, "GetDeviceCaps", (void*)&SpyGetDeviceCaps) == 0)
-    {
-        printf("FlatBridge.dll does not import GetProcAddress, SetProcessDPIAware and GetDeviceCaps\n");
-        exit(2);
-    }
 }
 
 // What Init must have called: awareness (unless NoDpiAwareness), then the primary monitor's scale.
@@ -159,7 +130,7 @@ static int DpiAwarenessCalls = 0;
 static FARPROC (WINAPI* RealGetProcAddress)(HMODULE, LPCSTR) = GetProcAddress;
 static void* RealSetThreadDpiAwarenessContext;
 static void* RealSetProcessDpiAwareness;
-static BOOL WINAPI CountedSetProcessDPIAware() { DpiAwarenessCalls++; return SetProcessDPIAware(); }
+static BOOL WINAPI CountedSetProcessDPIAware() { DpiAwarenessCalls++; NoteDpiCall("SetProcessDPIAware"); return SetProcessDPIAware(); }
 static void* WINAPI CountedSetThreadDpiAwarenessContext(void* context)
 {
     DpiAwarenessCalls++;
@@ -173,6 +144,8 @@ static HRESULT WINAPI CountedSetProcessDpiAwareness(int awareness)
 static FARPROC WINAPI LookUp(HMODULE module, LPCSTR name)
 {
     FARPROC p = RealGetProcAddress(module, name);
+    if (!IS_INTRESOURCE(name) && (!strcmp(name, "SetThreadDpiAwarenessContext") || !strcmp(name, "SetProcessDpiAwareness") || !strcmp(name, "GetDpiForMonitor")))
+        NoteDpiCall(name);
     if (p && !IS_INTRESOURCE(name) && !strcmp(name, "SetThreadDpiAwarenessContext"))
         return RealSetThreadDpiAwarenessContext = (void*)p, (FARPROC)CountedSetThreadDpiAwarenessContext;
     if (p && !IS_INTRESOURCE(name) && !strcmp(name, "SetProcessDpiAwareness"))
@@ -191,17 +164,19 @@ static void LoadFlatBridge()
     const char* runner = strcmp(Opt.Runner, "d3d12") == 0 ? "HostLoopD3D12" : strcmp(Opt.Runner, "gl3") == 0 ? "HostLoopGL3" : "HostLoopD3D11";
 #define LOAD(name) *(void**)&Api.name = Need(dll, #name)
     *(void**)&Api.Runner = Need(dll, runner);
-    if (Opt.PrintSize)
-    {
-        TestSupport_HookImport(dll, "SetProcessDPIAware", (void*)CountedSetProcessDPIAware);
-        TestSupport_HookImport(dll, "GetProcAddress", (void*)LookUp);
-    }
     LOAD(igDebugCheckVersionAndDataLayout); LOAD(igGetVersion); LOAD(igGetIO_Nil);
     LOAD(igBegin); LOAD(igText); LOAD(igButton); LOAD(igEnd);
     if (Opt.PrintLayout) { LOAD(igGetItemRectMin); LOAD(igGetItemRectMax); LOAD(igGetWindowPos); }
     if (Opt.DemoUi) { LOAD(igShowDemoWindow); LOAD(igCheckbox); LOAD(igSliderFloat); LOAD(igColorEdit3); LOAD(igSameLine); }
 #undef LOAD
-    SpyOnDpiCalls(dll);
+    *(void**)&Dpi.GetDeviceCaps = (void*)GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps");
+    if (TestSupport_HookImport(dll, "SetProcessDPIAware", (void*)CountedSetProcessDPIAware) == 0 ||
+        TestSupport_HookImport(dll, "GetProcAddress", (void*)LookUp) == 0 ||
+        TestSupport_HookImport(dll, "GetDeviceCaps", (void*)SpyGetDeviceCaps) == 0)
+    {
+        printf("FlatBridge.dll does not import SetProcessDPIAware, GetProcAddress and GetDeviceCaps\n");
+        exit(2);
+    }
 }
 
 static void ParseOptions(int argc, char** argv)
