@@ -1912,6 +1912,17 @@ begin
   end;
 end;
 
+var
+  LateFence: ID3D12Fence;
+  LateValue: UInt64;
+
+function SignalLate(Parameter: Pointer): PtrInt;
+begin
+  Sleep(300);
+  LateFence.Signal(LateValue);
+  Result := 0;
+end;
+
 procedure TestViewportWindow;
 const
   C1 = $FF2080E0;
@@ -1924,6 +1935,8 @@ var
   RtvIncrement: UInt32;
   i: Integer;
   Ok: Boolean;
+  Started, Elapsed: UInt64;
+  Thread: TThreadID;
 begin
   ViewportWindow := CreateTestWindow(400, 100, RT_W + 16, RT_H + 39);
   FillChar(TestViewport, SizeOf(TestViewport), 0);
@@ -1997,6 +2010,21 @@ begin
   PlatformIO^.Renderer_RenderWindow(@TestViewport, nil);
   PlatformIO^.Renderer_SwapBuffers(@TestViewport, nil);
   Check(vd^.Fence.GetCompletedValue >= vd^.FenceSignaledValue, 'frame after resize finished');
+
+  // SwapBuffers returns only once the fence has reached FenceSignaledValue: here a value
+  // that a thread signals from the CPU a while later.
+  Inc(vd^.FenceSignaledValue);
+  Pointer(LateFence) := Pointer(vd^.Fence);
+  LateValue := vd^.FenceSignaledValue;
+  Started := GetTickCount64;
+  Thread := BeginThread(SignalLate, nil);
+  PlatformIO^.Renderer_SwapBuffers(@TestViewport, nil);
+  Elapsed := GetTickCount64 - Started;
+  WaitForThreadTerminate(Thread, 5000);
+  CloseThread(Thread);
+  Pointer(LateFence) := nil;
+  Check(Elapsed >= 250, Format('SwapBuffers waited %d ms for the fence', [Elapsed]));
+  CheckEqual(vd^.Fence.GetCompletedValue, LateValue, 'fence value at return');
 
   Signaled := vd^.FenceSignaledValue;
   ImGui_ImplDX12_WaitForPendingOperations(vd);
