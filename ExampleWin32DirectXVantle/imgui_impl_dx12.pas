@@ -848,7 +848,7 @@ begin
   pso_desc.PS.pShaderBytecode := pixel_shader_blob.GetBufferPointer;
   pso_desc.PS.BytecodeLength := pixel_shader_blob.GetBufferSize;
 
-  // Blending: premultiplied-free alpha blending of colour, alpha accumulated.
+  // Blending: colour over the target by source alpha, alpha accumulated.
   pso_desc.BlendState.AlphaToCoverageEnable := False;
   pso_desc.BlendState.IndependentBlendEnable := False;
   with pso_desc.BlendState.RenderTarget[0] do

@@ -258,8 +258,19 @@ var
   QueueDesc: D3D12_COMMAND_QUEUE_DESC;
   Props: D3D12_HEAP_PROPERTIES;
   Desc: D3D12_RESOURCE_DESC;
+  hr: HRESULT;
+  Attempt: Integer;
 begin
-  if D3D12CreateDevice(nil, D3D_FEATURE_LEVEL_11_0, IID_ID3D12Device, Device) <> S_OK then
+  // Under heavy load the software Vulkan device has now and then failed to come up once.
+  for Attempt := 1 to 3 do
+  begin
+    hr := D3D12CreateDevice(nil, D3D_FEATURE_LEVEL_11_0, IID_ID3D12Device, Device);
+    if hr = S_OK then
+      Break;
+    Writeln(Format('D3D12CreateDevice attempt %d: $%.8x', [Attempt, UInt32(hr)]));
+    Sleep(500);
+  end;
+  if hr <> S_OK then
     Fail('D3D12CreateDevice');
 
   FillChar(HeapDesc, SizeOf(HeapDesc), 0);
