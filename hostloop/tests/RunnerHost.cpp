@@ -17,6 +17,14 @@
 //                              instead of the quit window, for the benchmark
 //   --fps                      print frames per second of the loop and the machine's core count
 //   --expect-windows M.N       the system must report Windows version M.N
+//   --resize-cycle             (d3d11, gl3) after the first frames: sizes from WM_SIZE reach the
+//                              render target at the next frame, once, never while a side is 0 (Direct3D 11),
+//                              and never from a minimising WM_SIZE
+//   --minimised-quit close|request|host  after the first frame, minimised, while calls are skipped:
+//                              the runner window is closed, the host stores Shutdown between calls,
+//                              or a host window procedure stores it during the pump; the run still ends
+// While a Direct3D runner's window is minimised, its Present reports occlusion as on Windows
+// (Wine's DXGI never does).
 // Every run also checks that the Win32 backend inside FlatBridge.dll takes the DPI path of
 // the Windows version the system reports (Windows 10: thread awareness and per-monitor DPI;
 // before Windows 8.1: the process-wide switch and the screen's DPI), seen through spies in
@@ -26,6 +34,7 @@
 #include <d3d11.h>
 #include <d3d12.h>
 #include <dxgi1_4.h>
+#include <GL/gl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -66,6 +75,8 @@ static struct Options
     double Seconds = -1.0;
     bool PrintSize = false, PrintLayout = false, CheckInert = false, MinimiseCycle = false, DemoUi = false, Fps = false;
     const char* ExpectWindows = nullptr;
+    bool ResizeCycle = false;
+    const char* MinimisedQuit = nullptr;
 } Opt;
 
 static HostLoopData BackendState;
@@ -201,6 +212,8 @@ static void ParseOptions(int argc, char** argv)
         else if (!strcmp(a, "--demo-ui")) Opt.DemoUi = true;
         else if (!strcmp(a, "--fps")) Opt.Fps = true;
         else if (!strcmp(a, "--expect-windows")) { Opt.ExpectWindows = next; i++; }
+        else if (!strcmp(a, "--resize-cycle")) Opt.ResizeCycle = true;
+        else if (!strcmp(a, "--minimised-quit")) { Opt.MinimisedQuit = next; i++; }
         else { printf("unknown option %s\n", a); exit(2); }
     }
 }
@@ -222,9 +235,11 @@ static void CheckInertSteps(const char* when)
 
 // The sync intervals the runner's Present calls ask for. Every swap chain of one kind shares
 // its method table, so a swap chain made here on the runner's device leads to the runner's.
-static struct PresentLog { int Count, Other; } Presents;
+static struct PresentLog { int Count, Other, Occluded, Resizes; UINT ResizeWidth, ResizeHeight; } Presents;
 typedef HRESULT (STDMETHODCALLTYPE* PresentFn)(IDXGISwapChain*, UINT, UINT);
+typedef HRESULT (STDMETHODCALLTYPE* ResizeBuffersFn)(IDXGISwapChain*, UINT, UINT, UINT, DXGI_FORMAT, UINT);
 static PresentFn OriginalPresent;
+static ResizeBuffersFn OriginalResizeBuffers;
 
 static HRESULT STDMETHODCALLTYPE LoggedPresent(IDXGISwapChain* self, UINT sync_interval, UINT flags)
 {
@@ -234,7 +249,21 @@ static HRESULT STDMETHODCALLTYPE LoggedPresent(IDXGISwapChain* self, UINT sync_i
         if ((int)sync_interval != Opt.ExpectSyncInterval)
             Presents.Other++;
     }
+    // As on Windows: a minimised window is occluded, and nothing is presented.
+    if (IsIconic((HWND)BackendState.Hwnd))
+    {
+        Presents.Occluded++;
+        return DXGI_STATUS_OCCLUDED;
+    }
     return OriginalPresent(self, sync_interval, flags);
+}
+
+static HRESULT STDMETHODCALLTYPE LoggedResizeBuffers(IDXGISwapChain* self, UINT count, UINT width, UINT height, DXGI_FORMAT format, UINT flags)
+{
+    Presents.Resizes++;
+    Presents.ResizeWidth = width;
+    Presents.ResizeHeight = height;
+    return OriginalResizeBuffers(self, count, width, height, format, flags);
 }
 
 static void LogPresents()
@@ -275,12 +304,14 @@ static void LogPresents()
     if (swap_chain)
     {
         void** table = *(void***)swap_chain;
-        const int present = 8; // IUnknown (3), IDXGIObject (4), IDXGIDeviceSubObject (1), then Present
+        const int present = 8, resize_buffers = 13; // IUnknown (3), IDXGIObject (4), IDXGIDeviceSubObject (1), then Present ... ResizeBuffers
         DWORD old;
-        VirtualProtect(&table[present], sizeof(void*), PAGE_READWRITE, &old);
+        VirtualProtect(&table[present], (resize_buffers - present + 1) * sizeof(void*), PAGE_READWRITE, &old);
         OriginalPresent = (PresentFn)table[present];
         table[present] = (void*)LoggedPresent;
-        VirtualProtect(&table[present], sizeof(void*), old, &old);
+        OriginalResizeBuffers = (ResizeBuffersFn)table[resize_buffers];
+        table[resize_buffers] = (void*)LoggedResizeBuffers;
+        VirtualProtect(&table[present], (resize_buffers - present + 1) * sizeof(void*), old, &old);
         swap_chain->Release();
     }
     if (factory) factory->Release();
@@ -318,11 +349,27 @@ static bool DrawQuitWindow(bool print_layout)
 }
 
 // Minimised, every BeginFrame sleeps and opens no frame; restored, frames come back.
-static void MinimiseCycle()
+// Minimises the runner window after a finished frame. The Direct3D 11 runner has no test of
+// its own for a minimised window: it renders once more, and that Present reports occlusion.
+static void Minimise()
 {
     HWND hwnd = (HWND)BackendState.Hwnd;
     ShowWindow(hwnd, SW_MINIMIZE);
     CHECK(IsIconic(hwnd), "the window did not minimise");
+    if (strcmp(Opt.Runner, "d3d11") != 0)
+        return;
+    Api.Runner(&BackendState);
+    CHECK(BackendState.Step == HostLoopStep_EndFrame, "first minimised call: Step %d, no frame opened", BackendState.Step);
+    // Nothing is built in it: windows first laid out on a 0 x 0 display stay small.
+    int occluded = Presents.Occluded;
+    Api.Runner(&BackendState);
+    CHECK(Presents.Occluded == occluded + 1, "the minimised frame was not presented");
+}
+
+static void MinimiseCycle()
+{
+    HWND hwnd = (HWND)BackendState.Hwnd;
+    Minimise();
     const int calls = 10;
     DWORD start = GetTickCount();
     for (int i = 0; i < calls; i++)
@@ -338,6 +385,169 @@ static void MinimiseCycle()
     Api.Runner(&BackendState);
     CHECK(BackendState.Step == HostLoopStep_EndFrame, "restored: Step %d, no frame opened", BackendState.Step);
     printf("minimise cycle: %d skipped calls in %lu ms\n", calls, elapsed);
+}
+
+// A host window whose procedure stores the Shutdown step, as a host's own window may while
+// the runner's pump dispatches to it.
+static LRESULT CALLBACK QuitHostWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+{
+    if (msg == WM_APP)
+    {
+        BackendState.Step = HostLoopStep_Shutdown;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wparam, lparam);
+}
+
+// Minimised, calls are skipped; a quit that arrives meanwhile still ends the run.
+static void MinimisedQuit()
+{
+    Minimise();
+    HWND hwnd = (HWND)BackendState.Hwnd;
+    Api.Runner(&BackendState);
+    CHECK(BackendState.Step == HostLoopStep_BeginFrame, "minimised: Step %d, the call was not skipped", BackendState.Step);
+    DWORD start = GetTickCount();
+    if (!strcmp(Opt.MinimisedQuit, "request"))
+    {
+        BackendState.Step = HostLoopStep_Shutdown;
+        Api.Runner(&BackendState);
+        CHECK(BackendState.Step == HostLoopStep_Finished, "Shutdown stored between skipped calls: Step %d", BackendState.Step);
+        return;
+    }
+    if (!strcmp(Opt.MinimisedQuit, "host"))
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = QuitHostWindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"Quit host window";
+        RegisterClassW(&wc);
+        HWND host = CreateWindowW(L"Quit host window", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+        PostMessageW(host, WM_APP, 0, 0);
+        Api.Runner(&BackendState);
+        DWORD elapsed = GetTickCount() - start;
+        CHECK(BackendState.Step == HostLoopStep_Shutdown, "Shutdown stored by a host window during a skipped call: Step %d", BackendState.Step);
+        CHECK(elapsed >= 10 - 6 && IsIconic(hwnd), "the call that saw the host's Shutdown was not skipped (%lu ms)", elapsed);
+        DestroyWindow(host);
+    }
+    else
+    {
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+        Api.Runner(&BackendState);
+        CHECK(BackendState.Step == HostLoopStep_Shutdown, "runner window closed during a skipped call: Step %d", BackendState.Step);
+        CHECK(!IsWindow(hwnd), "the runner window was not destroyed");
+    }
+    BackendState.Step = HostLoopStep_Shutdown; // ends the run also after a failed check
+    Api.Runner(&BackendState);
+    CHECK(BackendState.Step == HostLoopStep_Finished, "the call after the quit: Step %d", BackendState.Step);
+}
+
+// What the frame renders into: the Direct3D 11 runner's bound back buffer, or the OpenGL
+// viewport; 0 x 0 when no render target is bound.
+static SIZE TargetSize()
+{
+    SIZE size = { 0, 0 };
+    if (strcmp(Opt.Runner, "gl3") == 0)
+    {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        size.cx = viewport[2];
+        size.cy = viewport[3];
+        return size;
+    }
+    ID3D11DeviceContext* context = nullptr;
+    ((ID3D11Device*)BackendState.Device)->GetImmediateContext(&context);
+    ID3D11RenderTargetView* view = nullptr;
+    context->OMGetRenderTargets(1, &view, nullptr);
+    if (view)
+    {
+        ID3D11Resource* resource = nullptr;
+        view->GetResource(&resource);
+        ID3D11Texture2D* texture = nullptr;
+        resource->QueryInterface(IID_PPV_ARGS(&texture));
+        D3D11_TEXTURE2D_DESC desc = {};
+        texture->GetDesc(&desc);
+        size.cx = desc.Width;
+        size.cy = desc.Height;
+        texture->Release();
+        resource->Release();
+        view->Release();
+    }
+    context->Release();
+    return size;
+}
+
+// One whole frame with the quit window.
+static void Frame()
+{
+    Api.Runner(&BackendState);
+    CHECK(BackendState.Step == HostLoopStep_EndFrame, "no frame opened (Step %d)", BackendState.Step);
+    if (BackendState.Step != HostLoopStep_EndFrame)
+        return;
+    DrawQuitWindow(false);
+    Api.Runner(&BackendState);
+}
+
+static void CheckTarget(const char* when, LONG width, LONG height, int resizes)
+{
+    SIZE size = TargetSize();
+    CHECK(size.cx == width && size.cy == height, "%s: render target %ld x %ld, expected %ld x %ld", when, size.cx, size.cy, width, height);
+    if (strcmp(Opt.Runner, "d3d11") == 0)
+        CHECK(Presents.Resizes == resizes, "%s: %d buffer resizes, expected %d", when, Presents.Resizes, resizes);
+}
+
+// After a finished frame: window sizes reach the render target at the next frame.
+static void ResizeCycle()
+{
+    HWND hwnd = (HWND)BackendState.Hwnd;
+    const bool d3d11 = strcmp(Opt.Runner, "d3d11") == 0;
+    RECT client, window;
+    GetClientRect(hwnd, &client);
+    GetWindowRect(hwnd, &window);
+    int resizes = Presents.Resizes;
+    CheckTarget("first frames", client.right, client.bottom, resizes);
+
+    // A resize of the window: its WM_SIZE is kept for the next frame.
+    SetWindowPos(hwnd, nullptr, 0, 0, 900, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT resized;
+    GetClientRect(hwnd, &resized);
+    CHECK(resized.right != client.right && resized.bottom != client.bottom, "the window kept its client size");
+    CheckTarget("resized, before the next frame", client.right, client.bottom, resizes);
+    Frame();
+    CheckTarget("resized, next frame", resized.right, resized.bottom, d3d11 ? ++resizes : 0);
+    Frame();
+    CheckTarget("resized, frame after", resized.right, resized.bottom, resizes);
+
+    // Several WM_SIZE in one pump: one resize, to the last size.
+    PostMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+    PostMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 360));
+    Frame();
+    CheckTarget("two WM_SIZE in one pump", 640, 360, d3d11 ? ++resizes : 0);
+
+    // A side of 0: Direct3D 11 keeps the buffers until a size with both sides arrives.
+    SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(0, 300));
+    Frame();
+    if (d3d11)
+        CheckTarget("width 0", 640, 360, resizes);
+    else
+        CheckTarget("width 0", 0, 300, 0);
+    SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(500, 0));
+    Frame();
+    if (d3d11)
+        CheckTarget("height 0", 640, 360, resizes);
+    SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(720, 450));
+    Frame();
+    CheckTarget("both sides again", 720, 450, d3d11 ? ++resizes : 0);
+
+    // The WM_SIZE of a minimisation is ignored.
+    SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(160, 24));
+    Frame();
+    CheckTarget("minimising WM_SIZE", 720, 450, resizes);
+
+    // Back to the first size.
+    SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left, window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Frame();
+    CheckTarget("first size again", client.right, client.bottom, d3d11 ? ++resizes : 0);
+    printf("resize cycle: %d buffer resizes\n", Presents.Resizes);
 }
 
 // The frame of Dear ImGui's example programs, for a like-for-like benchmark.
@@ -406,7 +616,7 @@ int main(int argc, char** argv)
         printf("dpi awareness calls %d\n", DpiAwarenessCalls);
     }
     const bool gl = strcmp(Opt.Runner, "gl3") == 0;
-    if (Opt.ExpectSyncInterval >= 0 && !gl)
+    if ((Opt.ExpectSyncInterval >= 0 || Opt.MinimiseCycle || Opt.MinimisedQuit || Opt.ResizeCycle) && !gl)
         LogPresents();
     int swap_intervals_seen = 0;
 
@@ -443,6 +653,15 @@ int main(int argc, char** argv)
             int interval = SwapInterval();
             CHECK(interval == Opt.ExpectSyncInterval, "frame %d: swap interval %d", frames, interval);
             swap_intervals_seen++;
+        }
+        if ((Opt.ResizeCycle || Opt.MinimisedQuit) && frames == 2 && BackendState.Step == HostLoopStep_EndFrame)
+        {
+            Api.Runner(&BackendState); // finish the open frame first
+            if (Opt.ResizeCycle)
+                ResizeCycle();
+            else
+                MinimisedQuit();
+            continue;
         }
         if (Opt.MinimiseCycle && frames == 1 && BackendState.Step == HostLoopStep_EndFrame)
         {
