@@ -1579,6 +1579,298 @@ begin
   FreeTexture(Tex);
 end;
 
+{ A device that forwards every call the backend makes to the real one and notes the
+  descriptions of committed resources and shader-resource views. }
+type
+  TResourceNote = record
+    HeapType, Dimension: UINT;
+    Width: UInt64;
+    Height: UINT;
+    Format, Layout, Flags, State: UINT;
+  end;
+
+  TDeviceSpy = class(TInterfacedObject, ID3D12Device)
+  public
+    Real: ID3D12Device;
+    Resources: array of TResourceNote;
+    Views: array of D3D12_SHADER_RESOURCE_VIEW_DESC;
+    procedure NoteResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; pDesc: PD3D12_RESOURCE_DESC;
+      State: D3D12_RESOURCE_STATES);
+    procedure NoteView(pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC);
+    procedure _GetPrivateData; stdcall;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _SetName; stdcall;
+    procedure _GetNodeCount; stdcall;
+    function CreateCommandQueue(pDesc: PD3D12_COMMAND_QUEUE_DESC; const riid: TGUID;
+      out ppCommandQueue): HRESULT; stdcall;
+    function CreateCommandAllocator(&Type: D3D12_COMMAND_LIST_TYPE; const riid: TGUID;
+      out ppCommandAllocator): HRESULT; stdcall;
+    function CreateGraphicsPipelineState(pDesc: PD3D12_GRAPHICS_PIPELINE_STATE_DESC; const riid: TGUID;
+      out ppPipelineState): HRESULT; stdcall;
+    procedure _CreateComputePipelineState; stdcall;
+    function CreateCommandList(NodeMask: UINT; &Type: D3D12_COMMAND_LIST_TYPE;
+      pCommandAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState; const riid: TGUID;
+      out ppCommandList): HRESULT; stdcall;
+    procedure _CheckFeatureSupport; stdcall;
+    function CreateDescriptorHeap(pDescriptorHeapDesc: PD3D12_DESCRIPTOR_HEAP_DESC; const riid: TGUID;
+      out ppvHeap): HRESULT; stdcall;
+    function GetDescriptorHandleIncrementSize(DescriptorHeapType: D3D12_DESCRIPTOR_HEAP_TYPE): UINT; stdcall;
+    function CreateRootSignature(NodeMask: UINT; pBlobWithRootSignature: Pointer;
+      BlobLengthInBytes: UInt64; const riid: TGUID; out ppvRootSignature): HRESULT; stdcall;
+    procedure _CreateConstantBufferView; stdcall;
+    procedure CreateShaderResourceView(pResource: ID3D12Resource; pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC;
+      DestDescriptor: D3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+    procedure _CreateUnorderedAccessView; stdcall;
+    procedure CreateRenderTargetView(pResource: ID3D12Resource; pDesc: Pointer;
+      DestDescriptor: D3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+    procedure _CreateDepthStencilView; stdcall;
+    procedure _CreateSampler; stdcall;
+    procedure _CopyDescriptors; stdcall;
+    procedure _CopyDescriptorsSimple; stdcall;
+    procedure _GetResourceAllocationInfo; stdcall;
+    procedure _GetCustomHeapProperties; stdcall;
+    function CreateCommittedResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; HeapFlags: UINT;
+      pDesc: PD3D12_RESOURCE_DESC; InitialResourceState: D3D12_RESOURCE_STATES;
+      pOptimizedClearValue: Pointer; const riidResource: TGUID; out ppvResource): HRESULT; stdcall;
+    procedure _CreateHeap; stdcall;
+    procedure _CreatePlacedResource; stdcall;
+    procedure _CreateReservedResource; stdcall;
+    procedure _CreateSharedHandle; stdcall;
+    procedure _OpenSharedHandle; stdcall;
+    procedure _OpenSharedHandleByName; stdcall;
+    procedure _MakeResident; stdcall;
+    procedure _Evict; stdcall;
+    function CreateFence(InitialValue: UInt64; Flags: UINT; const riid: TGUID; out ppFence): HRESULT; stdcall;
+    procedure _GetDeviceRemovedReason; stdcall;
+    procedure _GetCopyableFootprints; stdcall;
+    procedure _CreateQueryHeap; stdcall;
+    procedure _SetStablePowerState; stdcall;
+    procedure _CreateCommandSignature; stdcall;
+    procedure _GetResourceTiling; stdcall;
+    procedure _GetAdapterLuid; stdcall;
+  end;
+
+procedure TDeviceSpy.NoteResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; pDesc: PD3D12_RESOURCE_DESC;
+  State: D3D12_RESOURCE_STATES);
+var
+  n: Integer;
+begin
+  n := Length(Resources);
+  SetLength(Resources, n + 1);
+  Resources[n].HeapType := pHeapProperties^.&Type;
+  Resources[n].Dimension := pDesc^.Dimension;
+  Resources[n].Width := pDesc^.Width;
+  Resources[n].Height := pDesc^.Height;
+  Resources[n].Format := pDesc^.Format;
+  Resources[n].Layout := pDesc^.Layout;
+  Resources[n].Flags := pDesc^.Flags;
+  Resources[n].State := State;
+end;
+
+procedure TDeviceSpy.NoteView(pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC);
+begin
+  SetLength(Views, Length(Views) + 1);
+  Views[High(Views)] := pDesc^;
+end;
+
+procedure TDeviceSpy._GetPrivateData; stdcall; begin end;
+procedure TDeviceSpy._SetPrivateData; stdcall; begin end;
+procedure TDeviceSpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TDeviceSpy._SetName; stdcall; begin end;
+procedure TDeviceSpy._GetNodeCount; stdcall; begin end;
+function TDeviceSpy.CreateCommandQueue(pDesc: PD3D12_COMMAND_QUEUE_DESC; const riid: TGUID;
+  out ppCommandQueue): HRESULT; stdcall;
+begin
+  Result := Real.CreateCommandQueue(pDesc, riid, ppCommandQueue);
+end;
+
+function TDeviceSpy.CreateCommandAllocator(&Type: D3D12_COMMAND_LIST_TYPE; const riid: TGUID;
+  out ppCommandAllocator): HRESULT; stdcall;
+begin
+  Result := Real.CreateCommandAllocator(&Type, riid, ppCommandAllocator);
+end;
+
+function TDeviceSpy.CreateGraphicsPipelineState(pDesc: PD3D12_GRAPHICS_PIPELINE_STATE_DESC;
+  const riid: TGUID; out ppPipelineState): HRESULT; stdcall;
+begin
+  Result := Real.CreateGraphicsPipelineState(pDesc, riid, ppPipelineState);
+end;
+
+procedure TDeviceSpy._CreateComputePipelineState; stdcall; begin end;
+function TDeviceSpy.CreateCommandList(NodeMask: UINT; &Type: D3D12_COMMAND_LIST_TYPE;
+  pCommandAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState; const riid: TGUID;
+  out ppCommandList): HRESULT; stdcall;
+begin
+  Result := Real.CreateCommandList(NodeMask, &Type, pCommandAllocator, pInitialState, riid,
+    ppCommandList);
+end;
+
+procedure TDeviceSpy._CheckFeatureSupport; stdcall; begin end;
+function TDeviceSpy.CreateDescriptorHeap(pDescriptorHeapDesc: PD3D12_DESCRIPTOR_HEAP_DESC;
+  const riid: TGUID; out ppvHeap): HRESULT; stdcall;
+begin
+  Result := Real.CreateDescriptorHeap(pDescriptorHeapDesc, riid, ppvHeap);
+end;
+
+function TDeviceSpy.GetDescriptorHandleIncrementSize(DescriptorHeapType: D3D12_DESCRIPTOR_HEAP_TYPE): UINT;
+  stdcall;
+begin
+  Result := Real.GetDescriptorHandleIncrementSize(DescriptorHeapType);
+end;
+
+function TDeviceSpy.CreateRootSignature(NodeMask: UINT; pBlobWithRootSignature: Pointer;
+  BlobLengthInBytes: UInt64; const riid: TGUID; out ppvRootSignature): HRESULT; stdcall;
+begin
+  Result := Real.CreateRootSignature(NodeMask, pBlobWithRootSignature, BlobLengthInBytes, riid,
+    ppvRootSignature);
+end;
+
+procedure TDeviceSpy._CreateConstantBufferView; stdcall; begin end;
+procedure TDeviceSpy.CreateShaderResourceView(pResource: ID3D12Resource;
+  pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC; DestDescriptor: D3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+begin
+  NoteView(pDesc);
+  Real.CreateShaderResourceView(pResource, pDesc, DestDescriptor);
+end;
+
+procedure TDeviceSpy._CreateUnorderedAccessView; stdcall; begin end;
+procedure TDeviceSpy.CreateRenderTargetView(pResource: ID3D12Resource; pDesc: Pointer;
+  DestDescriptor: D3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+begin
+  Real.CreateRenderTargetView(pResource, pDesc, DestDescriptor);
+end;
+
+procedure TDeviceSpy._CreateDepthStencilView; stdcall; begin end;
+procedure TDeviceSpy._CreateSampler; stdcall; begin end;
+procedure TDeviceSpy._CopyDescriptors; stdcall; begin end;
+procedure TDeviceSpy._CopyDescriptorsSimple; stdcall; begin end;
+procedure TDeviceSpy._GetResourceAllocationInfo; stdcall; begin end;
+procedure TDeviceSpy._GetCustomHeapProperties; stdcall; begin end;
+function TDeviceSpy.CreateCommittedResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; HeapFlags: UINT;
+  pDesc: PD3D12_RESOURCE_DESC; InitialResourceState: D3D12_RESOURCE_STATES; pOptimizedClearValue: Pointer;
+  const riidResource: TGUID; out ppvResource): HRESULT; stdcall;
+begin
+  NoteResource(pHeapProperties, pDesc, InitialResourceState);
+  Result := Real.CreateCommittedResource(pHeapProperties, HeapFlags, pDesc, InitialResourceState,
+    pOptimizedClearValue, riidResource, ppvResource);
+end;
+
+procedure TDeviceSpy._CreateHeap; stdcall; begin end;
+procedure TDeviceSpy._CreatePlacedResource; stdcall; begin end;
+procedure TDeviceSpy._CreateReservedResource; stdcall; begin end;
+procedure TDeviceSpy._CreateSharedHandle; stdcall; begin end;
+procedure TDeviceSpy._OpenSharedHandle; stdcall; begin end;
+procedure TDeviceSpy._OpenSharedHandleByName; stdcall; begin end;
+procedure TDeviceSpy._MakeResident; stdcall; begin end;
+procedure TDeviceSpy._Evict; stdcall; begin end;
+function TDeviceSpy.CreateFence(InitialValue: UInt64; Flags: UINT; const riid: TGUID;
+  out ppFence): HRESULT; stdcall;
+begin
+  Result := Real.CreateFence(InitialValue, Flags, riid, ppFence);
+end;
+
+procedure TDeviceSpy._GetDeviceRemovedReason; stdcall; begin end;
+procedure TDeviceSpy._GetCopyableFootprints; stdcall; begin end;
+procedure TDeviceSpy._CreateQueryHeap; stdcall; begin end;
+procedure TDeviceSpy._SetStablePowerState; stdcall; begin end;
+procedure TDeviceSpy._CreateCommandSignature; stdcall; begin end;
+procedure TDeviceSpy._GetResourceTiling; stdcall; begin end;
+procedure TDeviceSpy._GetAdapterLuid; stdcall; begin end;
+procedure CheckResource(const Note: TResourceNote; HeapType, Dimension: UINT; Width: UInt64; Height, Fmt,
+  Layout, State: UINT; const What: string);
+begin
+  Check((Note.HeapType = HeapType) and (Note.Dimension = Dimension) and (Note.Width = Width) and
+    (Note.Height = Height) and (Note.Format = Fmt) and (Note.Layout = Layout) and (Note.Flags = 0) and
+    (Note.State = State),
+    Format('%s: heap %d, dimension %d, %d x %d, format %d, layout %d, flags %d, state $%x', [What, Note.HeapType,
+    Note.Dimension, Note.Width, Note.Height, Note.Format, Note.Layout, Note.Flags, Note.State]));
+end;
+
+procedure TestResourceDescriptions;
+type
+  TPitchCase = record
+    W, H: Integer;
+    UploadBytes: UInt64;
+  end;
+const
+  PitchCases: array[0..3] of TPitchCase = (
+    (W: 33; H: 3; UploadBytes: 768),        // 132-byte rows in 256-byte steps
+    (W: 64; H: 2; UploadBytes: 512),        // exactly 256
+    (W: 65; H: 2; UploadBytes: 1024),       // 260 -> 512
+    (W: 1; H: 1; UploadBytes: 256));
+var
+  SpyObj: TDeviceSpy;
+  Spy: ID3D12Device;
+  Saved: Pointer;
+  Tex: ImTextureDataPtr;
+  i: Integer;
+begin
+  SpyObj := TDeviceSpy.Create;
+  SpyObj.Real := Device;
+  Spy := SpyObj;
+  Saved := Pointer(BD^.pd3dDevice);
+  Pointer(BD^.pd3dDevice) := Pointer(Spy);
+  Tex := nil;
+  try
+    // Creation: the texture in the copy-destination state, then an upload buffer of
+    // 2048-byte rows.
+    Tex := NewTexture(512, 128, $FFFFFFFF);
+    ImGui_ImplDX12_UpdateTexture(Tex);
+    CheckEqual(Length(SpyObj.Resources), 2, 'resources made for a new texture');
+    if Length(SpyObj.Resources) = 2 then
+    begin
+      CheckResource(SpyObj.Resources[0], D3D12_HEAP_TYPE_DEFAULT, D3D12_RESOURCE_DIMENSION_TEXTURE2D, 512, 128,
+        DXGI_FORMAT_R8G8B8A8_UNORM, D3D12_TEXTURE_LAYOUT_UNKNOWN, D3D12_RESOURCE_STATE_COPY_DEST, 'texture');
+      CheckResource(SpyObj.Resources[1], D3D12_HEAP_TYPE_UPLOAD, D3D12_RESOURCE_DIMENSION_BUFFER, 262144, 1,
+        DXGI_FORMAT_UNKNOWN, D3D12_TEXTURE_LAYOUT_ROW_MAJOR, D3D12_RESOURCE_STATE_GENERIC_READ, 'upload buffer');
+    end;
+    CheckEqual(Length(SpyObj.Views), 1, 'one shader-resource view');
+    if Length(SpyObj.Views) = 1 then
+      with SpyObj.Views[0] do
+        Check((Format = DXGI_FORMAT_R8G8B8A8_UNORM) and (ViewDimension = D3D12_SRV_DIMENSION_TEXTURE2D) and
+          (Shader4ComponentMapping = $1688) and (Texture2D.MostDetailedMip = 0) and (Texture2D.MipLevels = 1) and
+          (Texture2D.PlaneSlice = 0) and (Texture2D.ResourceMinLODClamp = 0), 'view description');
+
+    // Updates: one upload buffer each, rows rounded up to 256 bytes.
+    for i := 0 to High(PitchCases) do
+    begin
+      SetLength(SpyObj.Resources, 0);
+      Tex^.UpdateRect.x := 7;
+      Tex^.UpdateRect.y := 9;
+      Tex^.UpdateRect.w := PitchCases[i].W;
+      Tex^.UpdateRect.h := PitchCases[i].H;
+      ImTextureData_SetStatus(Tex, ImTextureStatus_WantUpdates);
+      ImGui_ImplDX12_UpdateTexture(Tex);
+      CheckEqual(Length(SpyObj.Resources), 1, 'one resource per update');
+      if Length(SpyObj.Resources) = 1 then
+        CheckResource(SpyObj.Resources[0], D3D12_HEAP_TYPE_UPLOAD, D3D12_RESOURCE_DIMENSION_BUFFER,
+          PitchCases[i].UploadBytes, 1, DXGI_FORMAT_UNKNOWN, D3D12_TEXTURE_LAYOUT_ROW_MAJOR,
+          D3D12_RESOURCE_STATE_GENERIC_READ, Format('upload of a %d x %d rectangle', [PitchCases[i].W, PitchCases[i].H]));
+    end;
+
+    // Frame buffers: upload heap, generic read, row-major buffers of the capacity.
+    SetLength(SpyObj.Resources, 0);
+    DestroySlots;
+    MainVD^.FrameIndex := $7FFFFFFF;
+    SetVertexCounts(7, 9);
+    RenderDD;
+    CheckEqual(Length(SpyObj.Resources), 2, 'vertex and index buffer of a frame slot');
+    if Length(SpyObj.Resources) = 2 then
+    begin
+      CheckResource(SpyObj.Resources[0], D3D12_HEAP_TYPE_UPLOAD, D3D12_RESOURCE_DIMENSION_BUFFER, 5007 * 20, 1,
+        DXGI_FORMAT_UNKNOWN, D3D12_TEXTURE_LAYOUT_ROW_MAJOR, D3D12_RESOURCE_STATE_GENERIC_READ, 'vertex buffer');
+      CheckResource(SpyObj.Resources[1], D3D12_HEAP_TYPE_UPLOAD, D3D12_RESOURCE_DIMENSION_BUFFER, 10009 * 2, 1,
+        DXGI_FORMAT_UNKNOWN, D3D12_TEXTURE_LAYOUT_ROW_MAJOR, D3D12_RESOURCE_STATE_GENERIC_READ, 'index buffer');
+    end;
+  finally
+    Pointer(BD^.pd3dDevice) := Saved;
+  end;
+  if Tex <> nil then
+    FreeTexture(Tex);
+  Spy := nil;
+end;
+
 procedure TestTextureUpdate;
 const
   A = $FF102030;
@@ -2091,7 +2383,7 @@ begin
 end;
 
 const
-  Cases: array[0..23] of TTestCase = (
+  Cases: array[0..24] of TTestCase = (
     (Name: 'declarations'; Run: TestDeclarations),
     (Name: 'method slots'; Run: TestMethodSlots),
     (Name: 'before Init'; Run: TestBeforeInit),
@@ -2109,6 +2401,7 @@ const
     (Name: 'written bytes'; Run: TestWrittenBytes),
     (Name: 'texture create'; Run: TestTextureCreate),
     (Name: 'texture update'; Run: TestTextureUpdate),
+    (Name: 'resource descriptions'; Run: TestResourceDescriptions),
     (Name: 'texture destroy'; Run: TestTextureDestroy),
     (Name: 'texture slots'; Run: TestTextureSlots),
     (Name: 'texture assertions'; Run: TestTextureAssertions),
