@@ -1594,6 +1594,14 @@ type
     Real: ID3D12Device;
     Resources: array of TResourceNote;
     Views: array of D3D12_SHADER_RESOURCE_VIEW_DESC;
+    Pipelines: Integer;
+    Pipeline: D3D12_GRAPHICS_PIPELINE_STATE_DESC;
+    Elements: array of D3D12_INPUT_ELEMENT_DESC;
+    SemanticNames: array of AnsiString;
+    VSVersion, PSVersion: UInt32;
+    RootBlob: array of Byte;
+    RootNodeMask: UINT;
+    procedure NotePipeline(pDesc: PD3D12_GRAPHICS_PIPELINE_STATE_DESC);
     procedure NoteResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; pDesc: PD3D12_RESOURCE_DESC;
       State: D3D12_RESOURCE_STATES);
     procedure NoteView(pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC);
@@ -1668,6 +1676,48 @@ begin
   Resources[n].State := State;
 end;
 
+{ Version token of a DXBC container's shader chunk (SHDR for model 4, SHEX for model 5). }
+function ShaderVersion(const Code: D3D12_SHADER_BYTECODE): UInt32;
+var
+  Base: PByte;
+  Count, i: UInt32;
+  Chunk: PByte;
+begin
+  Result := 0;
+  Base := Code.pShaderBytecode;
+  if (Base = nil) or (Code.BytecodeLength < 32) then
+    Exit;
+  Count := PUInt32(Base + 28)^;
+  for i := 0 to Count - 1 do
+  begin
+    Chunk := Base + PUInt32(Base + 32 + 4 * i)^;
+    if (PUInt32(Chunk)^ = $52444853 {SHDR}) or (PUInt32(Chunk)^ = $58454853 {SHEX}) then
+      Exit(PUInt32(Chunk + 8)^);
+  end;
+end;
+
+procedure TDeviceSpy.NotePipeline(pDesc: PD3D12_GRAPHICS_PIPELINE_STATE_DESC);
+var
+  i: Integer;
+begin
+  Inc(Pipelines);
+  Pipeline := pDesc^;
+  SetLength(Elements, pDesc^.InputLayout.NumElements);
+  SetLength(SemanticNames, pDesc^.InputLayout.NumElements);
+  for i := 0 to High(Elements) do
+  begin
+    Elements[i] := PD3D12_INPUT_ELEMENT_DESC(PByte(pDesc^.InputLayout.pInputElementDescs) +
+      i * SizeOf(D3D12_INPUT_ELEMENT_DESC))^;
+    SemanticNames[i] := Elements[i].SemanticName;
+  end;
+  VSVersion := ShaderVersion(pDesc^.VS);
+  PSVersion := ShaderVersion(pDesc^.PS);
+  // The pointers live only during the call.
+  Pipeline.VS.pShaderBytecode := nil;
+  Pipeline.PS.pShaderBytecode := nil;
+  Pipeline.InputLayout.pInputElementDescs := nil;
+end;
+
 procedure TDeviceSpy.NoteView(pDesc: PD3D12_SHADER_RESOURCE_VIEW_DESC);
 begin
   SetLength(Views, Length(Views) + 1);
@@ -1694,6 +1744,7 @@ end;
 function TDeviceSpy.CreateGraphicsPipelineState(pDesc: PD3D12_GRAPHICS_PIPELINE_STATE_DESC;
   const riid: TGUID; out ppPipelineState): HRESULT; stdcall;
 begin
+  NotePipeline(pDesc);
   Result := Real.CreateGraphicsPipelineState(pDesc, riid, ppPipelineState);
 end;
 
@@ -1722,6 +1773,9 @@ end;
 function TDeviceSpy.CreateRootSignature(NodeMask: UINT; pBlobWithRootSignature: Pointer;
   BlobLengthInBytes: UInt64; const riid: TGUID; out ppvRootSignature): HRESULT; stdcall;
 begin
+  RootNodeMask := NodeMask;
+  SetLength(RootBlob, BlobLengthInBytes);
+  Move(pBlobWithRootSignature^, RootBlob[0], BlobLengthInBytes);
   Result := Real.CreateRootSignature(NodeMask, pBlobWithRootSignature, BlobLengthInBytes, riid,
     ppvRootSignature);
 end;
@@ -1868,6 +1922,146 @@ begin
   end;
   if Tex <> nil then
     FreeTexture(Tex);
+  Spy := nil;
+end;
+
+{ The root signature the Part's description serializes to, for comparison. }
+function ExpectedRootSignature: TBytes;
+var
+  Range: D3D12_DESCRIPTOR_RANGE;
+  Params: array[0..1] of D3D12_ROOT_PARAMETER;
+  Sampler: D3D12_STATIC_SAMPLER_DESC;
+  Desc: D3D12_ROOT_SIGNATURE_DESC;
+  Serialize: TD3D12SerializeRootSignature;
+  Blob: ID3DBlob;
+  MaxLod: UInt32;
+begin
+  Result := nil;
+  FillChar(Range, SizeOf(Range), 0);
+  Range.RangeType := D3D12_DESCRIPTOR_RANGE_TYPE_SRV;
+  Range.NumDescriptors := 1;
+  FillChar(Params, SizeOf(Params), 0);
+  Params[0].ParameterType := D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
+  Params[0].Union.Constants.Num32BitValues := 16;
+  Params[0].ShaderVisibility := D3D12_SHADER_VISIBILITY_VERTEX;
+  Params[1].ParameterType := D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
+  Params[1].Union.DescriptorTable.NumDescriptorRanges := 1;
+  Params[1].Union.DescriptorTable.pDescriptorRanges := @Range;
+  Params[1].ShaderVisibility := D3D12_SHADER_VISIBILITY_PIXEL;
+  FillChar(Sampler, SizeOf(Sampler), 0);
+  Sampler.Filter := $15;
+  Sampler.AddressU := 3;
+  Sampler.AddressV := 3;
+  Sampler.AddressW := 3;
+  Sampler.ComparisonFunc := 8;
+  MaxLod := $7F7FFFFF;
+  Sampler.MaxLOD := PSingle(@MaxLod)^;
+  Sampler.ShaderVisibility := D3D12_SHADER_VISIBILITY_PIXEL;
+  FillChar(Desc, SizeOf(Desc), 0);
+  Desc.NumParameters := 2;
+  Desc.pParameters := @Params[0];
+  Desc.NumStaticSamplers := 1;
+  Desc.pStaticSamplers := @Sampler;
+  Desc.Flags := $1D;
+  Serialize := TD3D12SerializeRootSignature(GetProcAddress(GetModuleHandleA('d3d12.dll'),
+    'D3D12SerializeRootSignature'));
+  if Assigned(Serialize) and (Serialize(@Desc, D3D_ROOT_SIGNATURE_VERSION_1, Blob, nil) = S_OK) then
+  begin
+    SetLength(Result, Blob.GetBufferSize);
+    Move(Blob.GetBufferPointer^, Result[0], Length(Result));
+  end;
+end;
+
+procedure TestPipelineDescription;
+var
+  SpyObj: TDeviceSpy;
+  Spy: ID3D12Device;
+  Saved: Pointer;
+  Expected: TBytes;
+  P: D3D12_GRAPHICS_PIPELINE_STATE_DESC;
+  Blend: D3D12_RENDER_TARGET_BLEND_DESC;
+  Zero: D3D12_RENDER_TARGET_BLEND_DESC;
+  i: Integer;
+  OthersZero: Boolean;
+begin
+  SpyObj := TDeviceSpy.Create;
+  SpyObj.Real := Device;
+  Spy := SpyObj;
+  Saved := Pointer(BD^.pd3dDevice);
+  ImGui_ImplDX12_InvalidateDeviceObjects;
+  Pointer(BD^.pd3dDevice) := Pointer(Spy);
+  try
+    ImGui_ImplDX12_NewFrame;
+  finally
+    Pointer(BD^.pd3dDevice) := Saved;
+  end;
+  CheckEqual(SpyObj.Pipelines, 1, 'one pipeline made');
+
+  // Root signature: the blob of the described signature, node mask 0.
+  Expected := ExpectedRootSignature;
+  Check(Length(Expected) > 0, 'reference root signature serialized');
+  Check((Length(SpyObj.RootBlob) = Length(Expected)) and
+    CompareMem(@SpyObj.RootBlob[0], @Expected[0], Length(Expected)), 'root signature as described');
+  CheckEqual(SpyObj.RootNodeMask, 0, 'root signature node mask');
+
+  P := SpyObj.Pipeline;
+  Check(P.pRootSignature = Pointer(BD^.pRootSignature), 'pipeline on the backend''s root signature');
+  CheckHex(SpyObj.VSVersion, $00010050, 'vertex shader model vs_5_0');
+  CheckHex(SpyObj.PSVersion, $00000040, 'pixel shader model ps_4_0');
+  CheckEqual(P.NodeMask, 1, 'node mask');
+  CheckEqual(P.PrimitiveTopologyType, D3D12_PRIMITIVE_TOPOLOGY_TYPE_TRIANGLE, 'topology type');
+  CheckHex(P.SampleMask, $7FFFFFFF, 'sample mask');
+  CheckEqual(P.NumRenderTargets, 1, 'render targets');
+  CheckEqual(P.RTVFormats[0], DXGI_FORMAT_R8G8B8A8_UNORM, 'RTV format');
+  CheckEqual(P.RTVFormats[1], 0, 'second RTV format');
+  CheckEqual(P.DSVFormat, DXGI_FORMAT_UNKNOWN, 'DSV format');
+  Check((P.SampleDesc.Count = 1) and (P.SampleDesc.Quality = 0), 'one sample');
+  CheckEqual(P.Flags, 0, 'pipeline flags');
+  CheckEqual(P.IBStripCutValue, 0, 'strip cut value');
+  Check((P.DS.BytecodeLength = 0) and (P.HS.BytecodeLength = 0) and (P.GS.BytecodeLength = 0) and
+    (P.StreamOutput.NumEntries = 0), 'no other stages');
+
+  // Input layout of ImDrawVert.
+  CheckEqual(Length(SpyObj.Elements), 3, 'input elements');
+  if Length(SpyObj.Elements) = 3 then
+  begin
+    Check((SpyObj.SemanticNames[0] = 'POSITION') and (SpyObj.Elements[0].Format = DXGI_FORMAT_R32G32_FLOAT) and
+      (SpyObj.Elements[0].AlignedByteOffset = 0), 'POSITION element');
+    Check((SpyObj.SemanticNames[1] = 'TEXCOORD') and (SpyObj.Elements[1].Format = DXGI_FORMAT_R32G32_FLOAT) and
+      (SpyObj.Elements[1].AlignedByteOffset = 8), 'TEXCOORD element');
+    Check((SpyObj.SemanticNames[2] = 'COLOR') and (SpyObj.Elements[2].Format = DXGI_FORMAT_R8G8B8A8_UNORM) and
+      (SpyObj.Elements[2].AlignedByteOffset = 16), 'COLOR element');
+    for i := 0 to 2 do
+      Check((SpyObj.Elements[i].SemanticIndex = 0) and (SpyObj.Elements[i].InputSlot = 0) and
+        (SpyObj.Elements[i].InputSlotClass = 0) and (SpyObj.Elements[i].InstanceDataStepRate = 0),
+        'element ' + IntToStr(i) + ': slot 0, per vertex');
+  end;
+
+  // Blend: render target 0 only.
+  Check(not P.BlendState.AlphaToCoverageEnable and not P.BlendState.IndependentBlendEnable,
+    'no alpha to coverage, no independent blend');
+  Blend := P.BlendState.RenderTarget[0];
+  Check(Blend.BlendEnable and not Blend.LogicOpEnable and (Blend.SrcBlend = D3D12_BLEND_SRC_ALPHA) and
+    (Blend.DestBlend = D3D12_BLEND_INV_SRC_ALPHA) and (Blend.BlendOp = D3D12_BLEND_OP_ADD) and
+    (Blend.SrcBlendAlpha = D3D12_BLEND_ONE) and (Blend.DestBlendAlpha = D3D12_BLEND_INV_SRC_ALPHA) and
+    (Blend.BlendOpAlpha = D3D12_BLEND_OP_ADD) and (Blend.RenderTargetWriteMask = $F), 'render target 0 blending');
+  FillChar(Zero, SizeOf(Zero), 0);
+  OthersZero := True;
+  for i := 1 to 7 do
+    OthersZero := OthersZero and CompareMem(@P.BlendState.RenderTarget[i], @Zero, SizeOf(Zero));
+  Check(OthersZero, 'other render targets zero');
+
+  with P.RasterizerState do
+    Check((FillMode = D3D12_FILL_MODE_SOLID) and (CullMode = D3D12_CULL_MODE_NONE) and not FrontCounterClockwise and
+      (DepthBias = 0) and (DepthBiasClamp = 0) and (SlopeScaledDepthBias = 0) and DepthClipEnable and
+      not MultisampleEnable and not AntialiasedLineEnable and (ForcedSampleCount = 0) and
+      (ConservativeRaster = 0), 'rasterizer state');
+  with P.DepthStencilState do
+    Check(not DepthEnable and (DepthWriteMask = D3D12_DEPTH_WRITE_MASK_ALL) and
+      (DepthFunc = D3D12_COMPARISON_FUNC_ALWAYS) and not StencilEnable and (StencilReadMask = 0) and
+      (StencilWriteMask = 0) and
+      (FrontFace.StencilFailOp = 1) and (FrontFace.StencilDepthFailOp = 1) and (FrontFace.StencilPassOp = 1) and
+      (FrontFace.StencilFunc = 8) and CompareMem(@FrontFace, @BackFace, SizeOf(FrontFace)), 'depth-stencil state');
   Spy := nil;
 end;
 
@@ -2383,7 +2577,7 @@ begin
 end;
 
 const
-  Cases: array[0..24] of TTestCase = (
+  Cases: array[0..25] of TTestCase = (
     (Name: 'declarations'; Run: TestDeclarations),
     (Name: 'method slots'; Run: TestMethodSlots),
     (Name: 'before Init'; Run: TestBeforeInit),
@@ -2402,6 +2596,7 @@ const
     (Name: 'texture create'; Run: TestTextureCreate),
     (Name: 'texture update'; Run: TestTextureUpdate),
     (Name: 'resource descriptions'; Run: TestResourceDescriptions),
+    (Name: 'pipeline description'; Run: TestPipelineDescription),
     (Name: 'texture destroy'; Run: TestTextureDestroy),
     (Name: 'texture slots'; Run: TestTextureSlots),
     (Name: 'texture assertions'; Run: TestTextureAssertions),
