@@ -1579,6 +1579,370 @@ begin
   FreeTexture(Tex);
 end;
 
+{ A command list and a queue that forward to real ones and log what the backend records:
+  one line per call, with the values the checks compare. }
+type
+  TListSpy = class(TInterfacedObject, ID3D12GraphicsCommandList)
+  public
+    Real: ID3D12GraphicsCommandList;
+    Log: array of string;
+    procedure Note(const Line: string);
+    procedure _GetPrivateData; stdcall;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _SetName; stdcall;
+    procedure _GetDevice; stdcall;
+    procedure _GetType; stdcall;
+    function Close: HRESULT; stdcall;
+    function Reset(pAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState): HRESULT;
+      stdcall;
+    procedure _ClearState; stdcall;
+    procedure _DrawInstanced; stdcall;
+    procedure DrawIndexedInstanced(IndexCountPerInstance: UINT; InstanceCount: UINT;
+      StartIndexLocation: UINT; BaseVertexLocation: Integer; StartInstanceLocation: UINT); stdcall;
+    procedure _Dispatch; stdcall;
+    procedure _CopyBufferRegion; stdcall;
+    procedure CopyTextureRegion(pDst: PD3D12_TEXTURE_COPY_LOCATION; DstX: UINT; DstY: UINT; DstZ: UINT;
+      pSrc: PD3D12_TEXTURE_COPY_LOCATION; pSrcBox: PD3D12_BOX); stdcall;
+    procedure _CopyResource; stdcall;
+    procedure _CopyTiles; stdcall;
+    procedure _ResolveSubresource; stdcall;
+    procedure IASetPrimitiveTopology(PrimitiveTopology: D3D_PRIMITIVE_TOPOLOGY); stdcall;
+    procedure RSSetViewports(NumViewports: UINT; pViewports: PD3D12_VIEWPORT); stdcall;
+    procedure RSSetScissorRects(NumRects: UINT; pRects: PD3D12_RECT); stdcall;
+    procedure OMSetBlendFactor(BlendFactor: PSingle); stdcall;
+    procedure _OMSetStencilRef; stdcall;
+    procedure SetPipelineState(pPipelineState: ID3D12PipelineState); stdcall;
+    procedure ResourceBarrier(NumBarriers: UINT; pBarriers: PD3D12_RESOURCE_BARRIER); stdcall;
+    procedure _ExecuteBundle; stdcall;
+    procedure SetDescriptorHeaps(NumDescriptorHeaps: UINT; ppDescriptorHeaps: Pointer); stdcall;
+    procedure _SetComputeRootSignature; stdcall;
+    procedure SetGraphicsRootSignature(pRootSignature: ID3D12RootSignature); stdcall;
+    procedure _SetComputeRootDescriptorTable; stdcall;
+    procedure SetGraphicsRootDescriptorTable(RootParameterIndex: UINT;
+      BaseDescriptor: D3D12_GPU_DESCRIPTOR_HANDLE); stdcall;
+    procedure _SetComputeRoot32BitConstant; stdcall;
+    procedure _SetGraphicsRoot32BitConstant; stdcall;
+    procedure _SetComputeRoot32BitConstants; stdcall;
+    procedure SetGraphicsRoot32BitConstants(RootParameterIndex: UINT; Num32BitValuesToSet: UINT;
+      pSrcData: Pointer; DestOffsetIn32BitValues: UINT); stdcall;
+    procedure _SetComputeRootConstantBufferView; stdcall;
+    procedure _SetGraphicsRootConstantBufferView; stdcall;
+    procedure _SetComputeRootShaderResourceView; stdcall;
+    procedure _SetGraphicsRootShaderResourceView; stdcall;
+    procedure _SetComputeRootUnorderedAccessView; stdcall;
+    procedure _SetGraphicsRootUnorderedAccessView; stdcall;
+    procedure IASetIndexBuffer(pView: PD3D12_INDEX_BUFFER_VIEW); stdcall;
+    procedure IASetVertexBuffers(StartSlot: UINT; NumViews: UINT; pViews: PD3D12_VERTEX_BUFFER_VIEW);
+      stdcall;
+    procedure _SOSetTargets; stdcall;
+    procedure OMSetRenderTargets(NumRenderTargetDescriptors: UINT;
+      pRenderTargetDescriptors: PD3D12_CPU_DESCRIPTOR_HANDLE; RTsSingleHandleToDescriptorRange: LongBool;
+      pDepthStencilDescriptor: PD3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+    procedure _ClearDepthStencilView; stdcall;
+    procedure ClearRenderTargetView(RenderTargetView: D3D12_CPU_DESCRIPTOR_HANDLE; ColorRGBA: PSingle;
+      NumRects: UINT; pRects: PD3D12_RECT); stdcall;
+    procedure _ClearUnorderedAccessViewUint; stdcall;
+    procedure _ClearUnorderedAccessViewFloat; stdcall;
+    procedure _DiscardResource; stdcall;
+    procedure _BeginQuery; stdcall;
+    procedure _EndQuery; stdcall;
+    procedure _ResolveQueryData; stdcall;
+    procedure _SetPredication; stdcall;
+    procedure _SetMarker; stdcall;
+    procedure _BeginEvent; stdcall;
+    procedure _EndEvent; stdcall;
+    procedure _ExecuteIndirect; stdcall;
+  end;
+
+  TQueueSpy = class(TInterfacedObject, ID3D12CommandQueue)
+  public
+    Real: ID3D12CommandQueue;
+    Log: array of string;
+    procedure _GetPrivateData; stdcall;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _SetName; stdcall;
+    procedure _GetDevice; stdcall;
+    procedure _UpdateTileMappings; stdcall;
+    procedure _CopyTileMappings; stdcall;
+    procedure ExecuteCommandLists(NumCommandLists: UINT; ppCommandLists: Pointer); stdcall;
+    procedure _SetMarker; stdcall;
+    procedure _BeginEvent; stdcall;
+    procedure _EndEvent; stdcall;
+    function Signal(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
+    function Wait(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
+    procedure _GetTimestampFrequency; stdcall;
+    procedure _GetClockCalibration; stdcall;
+    procedure _GetDesc; stdcall;
+  end;
+
+var
+  // Lists the device spy made, by interface pointer, for the queue spy to unwrap.
+  SpyLists: array of TListSpy;
+  SpyListPointers: array of Pointer;
+  WrapLists: Boolean = False;
+  NewListSpies: array of TListSpy;
+
+{ Wraps a real list (taking over its reference) and returns the spy's interface pointer
+  with one reference for the caller. }
+function WrapList(RealList: Pointer): Pointer;
+var
+  SpyObj: TListSpy;
+  Intf: ID3D12GraphicsCommandList;
+begin
+  SpyObj := TListSpy.Create;
+  Pointer(SpyObj.Real) := RealList;
+  Intf := SpyObj;
+  Result := Pointer(Intf);
+  Pointer(Intf) := nil;
+  SpyObj._AddRef;  // kept for the checks after the backend has released the list
+  SetLength(SpyLists, Length(SpyLists) + 1);
+  SpyLists[High(SpyLists)] := SpyObj;
+  SetLength(SpyListPointers, Length(SpyListPointers) + 1);
+  SpyListPointers[High(SpyListPointers)] := Result;
+end;
+
+function Num(Value: Single): string;
+begin
+  Result := FloatToStrF(Value, ffGeneral, 6, 0);
+end;
+
+function SlotOfGpu(h: UInt64): string;
+begin
+  if (h >= HeapGpuStart.ptr) and (h < HeapGpuStart.ptr + UInt64(HeapSlots) * SlotIncrement) then
+    Result := IntToStr((h - HeapGpuStart.ptr) div SlotIncrement)
+  else
+    Result := '?' + IntToHex(h, 8);
+end;
+
+procedure TListSpy.Note(const Line: string);
+begin
+  SetLength(Log, Length(Log) + 1);
+  Log[High(Log)] := Line;
+end;
+
+procedure TListSpy._GetPrivateData; stdcall; begin end;
+procedure TListSpy._SetPrivateData; stdcall; begin end;
+procedure TListSpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TListSpy._SetName; stdcall; begin end;
+procedure TListSpy._GetDevice; stdcall; begin end;
+procedure TListSpy._GetType; stdcall; begin end;
+procedure TListSpy._ClearState; stdcall; begin end;
+procedure TListSpy._DrawInstanced; stdcall; begin end;
+procedure TListSpy._Dispatch; stdcall; begin end;
+procedure TListSpy._CopyBufferRegion; stdcall; begin end;
+procedure TListSpy._CopyResource; stdcall; begin end;
+procedure TListSpy._CopyTiles; stdcall; begin end;
+procedure TListSpy._ResolveSubresource; stdcall; begin end;
+procedure TListSpy._OMSetStencilRef; stdcall; begin end;
+procedure TListSpy._ExecuteBundle; stdcall; begin end;
+procedure TListSpy._SetComputeRootSignature; stdcall; begin end;
+procedure TListSpy._SetComputeRootDescriptorTable; stdcall; begin end;
+procedure TListSpy._SetComputeRoot32BitConstant; stdcall; begin end;
+procedure TListSpy._SetGraphicsRoot32BitConstant; stdcall; begin end;
+procedure TListSpy._SetComputeRoot32BitConstants; stdcall; begin end;
+procedure TListSpy._SetComputeRootConstantBufferView; stdcall; begin end;
+procedure TListSpy._SetGraphicsRootConstantBufferView; stdcall; begin end;
+procedure TListSpy._SetComputeRootShaderResourceView; stdcall; begin end;
+procedure TListSpy._SetGraphicsRootShaderResourceView; stdcall; begin end;
+procedure TListSpy._SetComputeRootUnorderedAccessView; stdcall; begin end;
+procedure TListSpy._SetGraphicsRootUnorderedAccessView; stdcall; begin end;
+procedure TListSpy._SOSetTargets; stdcall; begin end;
+procedure TListSpy._ClearDepthStencilView; stdcall; begin end;
+procedure TListSpy._ClearUnorderedAccessViewUint; stdcall; begin end;
+procedure TListSpy._ClearUnorderedAccessViewFloat; stdcall; begin end;
+procedure TListSpy._DiscardResource; stdcall; begin end;
+procedure TListSpy._BeginQuery; stdcall; begin end;
+procedure TListSpy._EndQuery; stdcall; begin end;
+procedure TListSpy._ResolveQueryData; stdcall; begin end;
+procedure TListSpy._SetPredication; stdcall; begin end;
+procedure TListSpy._SetMarker; stdcall; begin end;
+procedure TListSpy._BeginEvent; stdcall; begin end;
+procedure TListSpy._EndEvent; stdcall; begin end;
+procedure TListSpy._ExecuteIndirect; stdcall; begin end;
+
+function TListSpy.Close: HRESULT; stdcall;
+begin
+  Note('Close');
+  Result := Real.Close;
+end;
+
+function TListSpy.Reset(pAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState): HRESULT; stdcall;
+begin
+  Note('Reset');
+  Result := Real.Reset(pAllocator, pInitialState);
+end;
+
+procedure TListSpy.DrawIndexedInstanced(IndexCountPerInstance: UINT; InstanceCount: UINT;
+  StartIndexLocation: UINT; BaseVertexLocation: Integer; StartInstanceLocation: UINT); stdcall;
+begin
+  Note(Format('Draw %d %d %d %d %d', [IndexCountPerInstance, InstanceCount, StartIndexLocation,
+    BaseVertexLocation, StartInstanceLocation]));
+  Real.DrawIndexedInstanced(IndexCountPerInstance, InstanceCount, StartIndexLocation, BaseVertexLocation,
+    StartInstanceLocation);
+end;
+
+procedure TListSpy.CopyTextureRegion(pDst: PD3D12_TEXTURE_COPY_LOCATION; DstX: UINT; DstY: UINT; DstZ: UINT;
+  pSrc: PD3D12_TEXTURE_COPY_LOCATION; pSrcBox: PD3D12_BOX); stdcall;
+begin
+  with pSrc^.PlacedFootprint do
+    Note(Format('Copy to type %d sub %d at %d,%d,%d from type %d offset %d format %d %dx%dx%d pitch %d box %s',
+      [pDst^.&Type, pDst^.SubresourceIndex, DstX, DstY, DstZ, pSrc^.&Type, Offset, Footprint.Format,
+      Footprint.Width, Footprint.Height, Footprint.Depth, Footprint.RowPitch, BoolToStr(pSrcBox <> nil, 'set', 'none')]));
+  Real.CopyTextureRegion(pDst, DstX, DstY, DstZ, pSrc, pSrcBox);
+end;
+
+procedure TListSpy.IASetPrimitiveTopology(PrimitiveTopology: D3D_PRIMITIVE_TOPOLOGY); stdcall;
+begin
+  Note(Format('Topology %d', [PrimitiveTopology]));
+  Real.IASetPrimitiveTopology(PrimitiveTopology);
+end;
+
+procedure TListSpy.RSSetViewports(NumViewports: UINT; pViewports: PD3D12_VIEWPORT); stdcall;
+begin
+  with pViewports^ do
+    Note(Format('Viewports %d: %s %s %s %s %s %s', [NumViewports, Num(TopLeftX), Num(TopLeftY), Num(Width),
+      Num(Height), Num(MinDepth), Num(MaxDepth)]));
+  Real.RSSetViewports(NumViewports, pViewports);
+end;
+
+procedure TListSpy.RSSetScissorRects(NumRects: UINT; pRects: PD3D12_RECT); stdcall;
+begin
+  with pRects^ do
+    Note(Format('Scissors %d: %d %d %d %d', [NumRects, Left, Top, Right, Bottom]));
+  Real.RSSetScissorRects(NumRects, pRects);
+end;
+
+procedure TListSpy.OMSetBlendFactor(BlendFactor: PSingle); stdcall;
+begin
+  Note(Format('BlendFactor %s %s %s %s', [Num(BlendFactor[0]), Num(BlendFactor[1]), Num(BlendFactor[2]),
+    Num(BlendFactor[3])]));
+  Real.OMSetBlendFactor(BlendFactor);
+end;
+
+procedure TListSpy.SetPipelineState(pPipelineState: ID3D12PipelineState); stdcall;
+begin
+  Note('Pipeline ' + BoolToStr(Pointer(pPipelineState) = Pointer(BD^.pPipelineState), 'backend', 'other'));
+  Real.SetPipelineState(pPipelineState);
+end;
+
+procedure TListSpy.ResourceBarrier(NumBarriers: UINT; pBarriers: PD3D12_RESOURCE_BARRIER); stdcall;
+begin
+  with pBarriers^ do
+    Note(Format('Barriers %d: type %d flags %d sub $%x $%x -> $%x', [NumBarriers, &Type, Flags,
+      Transition.Subresource, Transition.StateBefore, Transition.StateAfter]));
+  Real.ResourceBarrier(NumBarriers, pBarriers);
+end;
+
+procedure TListSpy.SetDescriptorHeaps(NumDescriptorHeaps: UINT; ppDescriptorHeaps: Pointer); stdcall;
+begin
+  Note(Format('Heaps %d', [NumDescriptorHeaps]));
+  Real.SetDescriptorHeaps(NumDescriptorHeaps, ppDescriptorHeaps);
+end;
+
+procedure TListSpy.SetGraphicsRootSignature(pRootSignature: ID3D12RootSignature); stdcall;
+begin
+  Note('RootSignature ' + BoolToStr(Pointer(pRootSignature) = Pointer(BD^.pRootSignature), 'backend', 'other'));
+  Real.SetGraphicsRootSignature(pRootSignature);
+end;
+
+procedure TListSpy.SetGraphicsRootDescriptorTable(RootParameterIndex: UINT;
+  BaseDescriptor: D3D12_GPU_DESCRIPTOR_HANDLE); stdcall;
+begin
+  Note(Format('Table %d: slot %s', [RootParameterIndex, SlotOfGpu(BaseDescriptor.ptr)]));
+  Real.SetGraphicsRootDescriptorTable(RootParameterIndex, BaseDescriptor);
+end;
+
+procedure TListSpy.SetGraphicsRoot32BitConstants(RootParameterIndex: UINT; Num32BitValuesToSet: UINT;
+  pSrcData: Pointer; DestOffsetIn32BitValues: UINT); stdcall;
+var
+  Line: string;
+  i: Integer;
+begin
+  Line := Format('Constants %d %d %d:', [RootParameterIndex, Num32BitValuesToSet, DestOffsetIn32BitValues]);
+  for i := 0 to Integer(Num32BitValuesToSet) - 1 do
+    Line := Line + ' ' + Num(PSingle(PByte(pSrcData) + 4 * i)^);
+  Note(Line);
+  Real.SetGraphicsRoot32BitConstants(RootParameterIndex, Num32BitValuesToSet, pSrcData, DestOffsetIn32BitValues);
+end;
+
+procedure TListSpy.IASetIndexBuffer(pView: PD3D12_INDEX_BUFFER_VIEW); stdcall;
+begin
+  Note(Format('IndexBuffer %d bytes format %d at slot buffer: %s', [pView^.SizeInBytes, pView^.Format,
+    BoolToStr(pView^.BufferLocation <> 0, 'yes', 'no')]));
+  Real.IASetIndexBuffer(pView);
+end;
+
+procedure TListSpy.IASetVertexBuffers(StartSlot: UINT; NumViews: UINT; pViews: PD3D12_VERTEX_BUFFER_VIEW); stdcall;
+begin
+  Note(Format('VertexBuffers %d %d: %d bytes stride %d at slot buffer: %s', [StartSlot, NumViews,
+    pViews^.SizeInBytes, pViews^.StrideInBytes, BoolToStr(pViews^.BufferLocation <> 0, 'yes', 'no')]));
+  Real.IASetVertexBuffers(StartSlot, NumViews, pViews);
+end;
+
+procedure TListSpy.OMSetRenderTargets(NumRenderTargetDescriptors: UINT;
+  pRenderTargetDescriptors: PD3D12_CPU_DESCRIPTOR_HANDLE; RTsSingleHandleToDescriptorRange: LongBool;
+  pDepthStencilDescriptor: PD3D12_CPU_DESCRIPTOR_HANDLE); stdcall;
+begin
+  Note(Format('RenderTargets %d', [NumRenderTargetDescriptors]));
+  Real.OMSetRenderTargets(NumRenderTargetDescriptors, pRenderTargetDescriptors, RTsSingleHandleToDescriptorRange,
+    pDepthStencilDescriptor);
+end;
+
+procedure TListSpy.ClearRenderTargetView(RenderTargetView: D3D12_CPU_DESCRIPTOR_HANDLE; ColorRGBA: PSingle;
+  NumRects: UINT; pRects: PD3D12_RECT); stdcall;
+begin
+  Note('Clear');
+  Real.ClearRenderTargetView(RenderTargetView, ColorRGBA, NumRects, pRects);
+end;
+
+procedure TQueueSpy._GetPrivateData; stdcall; begin end;
+procedure TQueueSpy._SetPrivateData; stdcall; begin end;
+procedure TQueueSpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TQueueSpy._SetName; stdcall; begin end;
+procedure TQueueSpy._GetDevice; stdcall; begin end;
+procedure TQueueSpy._UpdateTileMappings; stdcall; begin end;
+procedure TQueueSpy._CopyTileMappings; stdcall; begin end;
+procedure TQueueSpy._SetMarker; stdcall; begin end;
+procedure TQueueSpy._BeginEvent; stdcall; begin end;
+procedure TQueueSpy._EndEvent; stdcall; begin end;
+procedure TQueueSpy._GetTimestampFrequency; stdcall; begin end;
+procedure TQueueSpy._GetClockCalibration; stdcall; begin end;
+procedure TQueueSpy._GetDesc; stdcall; begin end;
+
+procedure TQueueSpy.ExecuteCommandLists(NumCommandLists: UINT; ppCommandLists: Pointer); stdcall;
+var
+  Lists: array of Pointer;
+  i, k: Integer;
+begin
+  SetLength(Log, Length(Log) + 1);
+  Log[High(Log)] := Format('Execute %d', [NumCommandLists]);
+  SetLength(Lists, NumCommandLists);
+  for i := 0 to Integer(NumCommandLists) - 1 do
+  begin
+    Lists[i] := PPointer(PByte(ppCommandLists) + i * SizeOf(Pointer))^;
+    for k := 0 to High(SpyListPointers) do
+      if SpyListPointers[k] = Lists[i] then
+        Lists[i] := Pointer(SpyLists[k].Real);
+  end;
+  Real.ExecuteCommandLists(NumCommandLists, @Lists[0]);
+end;
+
+function TQueueSpy.Signal(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
+begin
+  SetLength(Log, Length(Log) + 1);
+  Log[High(Log)] := Format('Signal %d', [Value]);
+  Result := Real.Signal(pFence, Value);
+end;
+
+function TQueueSpy.Wait(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
+begin
+  SetLength(Log, Length(Log) + 1);
+  Log[High(Log)] := Format('Wait %d', [Value]);
+  Result := Real.Wait(pFence, Value);
+end;
+
 { A device that forwards every call the backend makes to the real one and notes the
   descriptions of committed resources and shader-resource views. }
 type
@@ -1755,6 +2119,8 @@ function TDeviceSpy.CreateCommandList(NodeMask: UINT; &Type: D3D12_COMMAND_LIST_
 begin
   Result := Real.CreateCommandList(NodeMask, &Type, pCommandAllocator, pInitialState, riid,
     ppCommandList);
+  if WrapLists and (Result = S_OK) then
+    Pointer(ppCommandList) := WrapList(Pointer(ppCommandList));
 end;
 
 procedure TDeviceSpy._CheckFeatureSupport; stdcall; begin end;
@@ -2063,6 +2429,148 @@ begin
       (FrontFace.StencilFailOp = 1) and (FrontFace.StencilDepthFailOp = 1) and (FrontFace.StencilPassOp = 1) and
       (FrontFace.StencilFunc = 8) and CompareMem(@FrontFace, @BackFace, SizeOf(FrontFace)), 'depth-stencil state');
   Spy := nil;
+end;
+
+procedure CheckLog(const Log: array of string; const Expected: array of string; const What: string);
+var
+  i: Integer;
+  Same: Boolean;
+begin
+  Same := Length(Log) = Length(Expected);
+  for i := 0 to Min(Length(Log), Length(Expected)) - 1 do
+    if Log[i] <> Expected[i] then
+      Same := False;
+  Check(Same, What + ': recorded commands differ');
+  if not Same then
+  begin
+    for i := 0 to Max(Length(Log), Length(Expected)) - 1 do
+      if (i >= Length(Log)) or (i >= Length(Expected)) or (Log[i] <> Expected[i]) then
+      begin
+        if i < Length(Log) then
+          Writeln('    got      ', i, ': ', Log[i])
+        else
+          Writeln('    got      ', i, ': (nothing)');
+        if i < Length(Expected) then
+          Writeln('    expected ', i, ': ', Expected[i])
+        else
+          Writeln('    expected ', i, ': (nothing)');
+        Break;
+      end;
+  end;
+end;
+
+procedure TestRecordedCommands;
+var
+  ListObj: TListSpy;
+  List: ID3D12GraphicsCommandList;
+  DevObj: TDeviceSpy;
+  Dev: ID3D12Device;
+  QueueObj: TQueueSpy;
+  Que: ID3D12CommandQueue;
+  SavedDevice, SavedQueue: Pointer;
+  L, Off, Slot, VtxCap, IdxCap: Integer;
+  Setup: array[0..7] of string;
+  Tex: ImTextureDataPtr;
+begin
+  WhiteID;
+  Slot := SlotOfGpuHandle(WhiteID);
+
+  // Draw data at display position (10, 20), size 100 x 50: a command, one starting half a
+  // pixel left of the display, an empty one, a reset, and a second list with VtxOffset.
+  DestroySlots;
+  MainVD^.FrameIndex := $7FFFFFFF;
+  ResetDrawData(100, 50);
+  DD.DisplayPos := Vec2(10, 20);
+  L := NewList;
+  Off := AddQuad(L, 10, 20, 20, 30, 0, 0, 1, 1, $FFFFFFFF);
+  AddCmd(L, 10, 20, 60, 70, WhiteID, Off, 6, nil);
+  Off := AddQuad(L, 10, 20, 20, 30, 0, 0, 1, 1, $FFFFFFFF);
+  AddCmd(L, 9.5, 20.7, 40.9, 35, WhiteID, Off, 6, nil);
+  AddCmd(L, 30, 20, 30, 70, WhiteID, Off, 6, nil);
+  AddCmd(L, 0, 0, 0, 0, 0, 0, 0, ImDrawCallback(Pointer(NativeInt(-8))));
+  L := NewList;
+  AddQuad(L, 10, 20, 20, 30, 0, 0, 1, 1, $FFFFFFFF);
+  Off := AddQuad(L, 10, 20, 20, 30, 0, 0, 1, 1, $FFFFFFFF);
+  AddCmd(L, 10, 20, 110, 70, WhiteID, Off, 5, nil);
+  Lists[L].Cmds[0].VtxOffset := 2;
+  FinishDrawData;
+
+  ListObj := TListSpy.Create;
+  ListObj.Real := CmdList;
+  List := ListObj;
+  BeginList;
+  CmdList.OMSetRenderTargets(1, @RtvHandle, False, nil);
+  CmdList.SetDescriptorHeaps(1, @SrvHeap);
+  ImGui_ImplDX12_RenderDrawData(@DD, List);
+  CmdList.Close;
+  VtxCap := MainVD^.FrameRenderBuffers[0].VertexBufferSize;
+  IdxCap := MainVD^.FrameRenderBuffers[0].IndexBufferSize;
+  Setup[0] := 'Viewports 1: 0 0 100 50 0 1';
+  Setup[1] := Format('VertexBuffers 0 1: %d bytes stride 20 at slot buffer: yes', [VtxCap * 20]);
+  Setup[2] := Format('IndexBuffer %d bytes format 57 at slot buffer: yes', [IdxCap * 2]);
+  Setup[3] := 'Topology 4';
+  Setup[4] := 'Pipeline backend';
+  Setup[5] := 'RootSignature backend';
+  Setup[6] := 'Constants 0 16 0: 0.02 0 0 0 0 -0.04 0 0 0 0 0.5 0 -1.2 1.8 0.5 1';
+  Setup[7] := 'BlendFactor 0 0 0 0';
+  CheckLog(ListObj.Log, [Setup[0], Setup[1], Setup[2], Setup[3], Setup[4], Setup[5], Setup[6], Setup[7],
+    'Scissors 1: 0 0 50 50', Format('Table 1: slot %d', [Slot]), 'Draw 6 1 0 0 0',
+    'Scissors 1: 0 0 30 15', Format('Table 1: slot %d', [Slot]), 'Draw 6 1 6 0 0',
+    Setup[0], Setup[1], Setup[2], Setup[3], Setup[4], Setup[5], Setup[6], Setup[7],
+    'Scissors 1: 0 0 100 50', Format('Table 1: slot %d', [Slot]), 'Draw 5 1 18 10 0'], 'draw data');
+  CheckEqual(VtxCap, 5000 + 16, 'slot vertex capacity');
+  List := nil;
+
+  // Texture uploads on the backend's own list: created in the copy-destination state (no
+  // barrier before the copy), updated from the pixel-shader state.
+  DevObj := TDeviceSpy.Create;
+  DevObj.Real := Device;
+  Dev := DevObj;
+  QueueObj := TQueueSpy.Create;
+  QueueObj.Real := Queue;
+  Que := QueueObj;
+  SavedDevice := Pointer(BD^.pd3dDevice);
+  SavedQueue := Pointer(BD^.pCommandQueue);
+  Pointer(BD^.pd3dDevice) := Pointer(Dev);
+  Pointer(BD^.pCommandQueue) := Pointer(Que);
+  WrapLists := True;
+  Tex := nil;
+  try
+    Tex := NewTexture(512, 128, $FFFFFFFF);
+    ImGui_ImplDX12_UpdateTexture(Tex);
+    CheckEqual(Length(SpyLists), 1, 'one upload list for the creation');
+    if Length(SpyLists) = 1 then
+      CheckLog(SpyLists[0].Log, [
+        'Copy to type 0 sub 0 at 0,0,0 from type 1 offset 0 format 28 512x128x1 pitch 2048 box none',
+        'Barriers 1: type 0 flags 0 sub $FFFFFFFF $400 -> $80',
+        'Close'], 'texture creation');
+    Tex^.UpdateRect.x := 5;
+    Tex^.UpdateRect.y := 2;
+    Tex^.UpdateRect.w := 33;
+    Tex^.UpdateRect.h := 3;
+    ImTextureData_SetStatus(Tex, ImTextureStatus_WantUpdates);
+    ImGui_ImplDX12_UpdateTexture(Tex);
+    CheckEqual(Length(SpyLists), 2, 'one upload list for the update');
+    if Length(SpyLists) = 2 then
+      CheckLog(SpyLists[1].Log, [
+        'Barriers 1: type 0 flags 0 sub $FFFFFFFF $80 -> $400',
+        'Copy to type 0 sub 0 at 5,2,0 from type 1 offset 0 format 28 33x3x1 pitch 256 box none',
+        'Barriers 1: type 0 flags 0 sub $FFFFFFFF $400 -> $80',
+        'Close'], 'texture update');
+    CheckLog(QueueObj.Log, ['Execute 1', 'Signal 1', 'Execute 1', 'Signal 1'], 'upload submissions');
+  finally
+    WrapLists := False;
+    Pointer(BD^.pd3dDevice) := SavedDevice;
+    Pointer(BD^.pCommandQueue) := SavedQueue;
+  end;
+  if Tex <> nil then
+    FreeTexture(Tex);
+  for L := 0 to High(SpyLists) do
+    SpyLists[L]._Release;
+  SetLength(SpyLists, 0);
+  SetLength(SpyListPointers, 0);
+  Dev := nil;
+  Que := nil;
 end;
 
 procedure TestTextureUpdate;
@@ -2577,7 +3085,7 @@ begin
 end;
 
 const
-  Cases: array[0..25] of TTestCase = (
+  Cases: array[0..26] of TTestCase = (
     (Name: 'declarations'; Run: TestDeclarations),
     (Name: 'method slots'; Run: TestMethodSlots),
     (Name: 'before Init'; Run: TestBeforeInit),
@@ -2597,6 +3105,7 @@ const
     (Name: 'texture update'; Run: TestTextureUpdate),
     (Name: 'resource descriptions'; Run: TestResourceDescriptions),
     (Name: 'pipeline description'; Run: TestPipelineDescription),
+    (Name: 'recorded commands'; Run: TestRecordedCommands),
     (Name: 'texture destroy'; Run: TestTextureDestroy),
     (Name: 'texture slots'; Run: TestTextureSlots),
     (Name: 'texture assertions'; Run: TestTextureAssertions),
