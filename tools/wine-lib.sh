@@ -18,8 +18,14 @@ wine_session_begin() { # [dpi]
   chmod 700 "$WINE_SESSION/run"
   export WINEPREFIX=$WINE_SESSION/prefix HOME=$WINE_SESSION/home TMPDIR=$WINE_SESSION/tmp
   export XDG_RUNTIME_DIR=$WINE_SESSION/run WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
-  export LP_NUM_THREADS=${LP_NUM_THREADS:-2} VK_ICD_FILENAMES=$WINE_VK_ICD
+  # No XInput: Wine 8's xinput device thread signals its end and then returns through the
+  # DLL, which the Win32 backend frees at shutdown; that return now and then ran into the
+  # unmapped DLL (a page fault at one fixed address in xinput1_4.dll).
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d;xinput1_4,xinput1_3,xinput9_1_0,xinput1_2,xinput1_1=d"
+  # Mesa's rasterizer draws on the calling thread: with worker threads, a process that ends
+  # with a live device (the full demos keep their texture to the end) now and then died in
+  # Mesa at exit (a Unix segfault, exit code 139).
+  export LP_NUM_THREADS=${LP_NUM_THREADS:-0} VK_ICD_FILENAMES=$WINE_VK_ICD
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=

@@ -3,6 +3,7 @@
 # the host-side Direct3D 12 runner and on FlatBridge's HostLoopD3D12, one run each, and
 # their ratio. Usage: benchmark.sh <bin dir> [seconds]
 set -u
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}   # as measured: two rasterizer threads
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 BIN=$(cd "$1" && pwd) SECS=${2:-5}
 trap wine_session_end EXIT

@@ -5,6 +5,7 @@
 # ratio runner / example; printed with the machine's core count.
 # Usage: benchmark.sh <bin dir> [seconds]
 set -u
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}   # as measured: two rasterizer threads
 . "${FLATBRIDGE_TOOLS_DIR:-$(dirname "$0")/../../tools}/wine-lib.sh"
 BIN=$1 SECS=${2:-5}
 trap wine_session_end EXIT
