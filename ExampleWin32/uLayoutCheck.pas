@@ -15,15 +15,14 @@ procedure CheckLibraryLayout(const SourceFile: string; Line: Integer);
 
 implementation
 
-uses SysUtils, uImGuiTypes, uImGuiLibrary;
+uses uImGuiTypes, uImGuiLibrary, uHostAssertions;
 
 procedure CheckLibraryLayout(const SourceFile: string; Line: Integer);
 begin
   if not igDebugCheckVersionAndDataLayout(igGetVersion,
     SizeOf(ImGuiIO), SizeOf(ImGuiStyle), SizeOf(ImVec2), SizeOf(ImVec4),
     SizeOf(ImDrawVert), SizeOf(ImDrawIdx)) then
-    raise EAssertionFailed.CreateFmt('%s (%s, line %d)',
-      ['DLL struct sizes validation error', SourceFile, Line]);
+    RaiseHostAssertion('DLL struct sizes validation error', SourceFile, Line);
 end;
 
 end.

@@ -138,7 +138,7 @@ procedure SafeRelease(var obj);
 
 implementation
 
-uses SysUtils, uImGuiLibrary, uD3DCompiler;
+uses SysUtils, uImGuiLibrary, uD3DCompiler, uHostAssertions;
 
 const
   UNIT_FILE = 'imgui_impl_dx12.pas';
@@ -163,7 +163,7 @@ function SwitchToThread: BOOL; stdcall; external 'kernel32.dll';
 procedure Check(Condition: Boolean; const Msg: string; Line: Integer);
 begin
   if not Condition then
-    raise EAssertionFailed.CreateFmt('%s (%s, line %d)', [Msg, UNIT_FILE, Line]);
+    RaiseHostAssertion(Msg, UNIT_FILE, Line);
 end;
 
 procedure SafeRelease(var obj);

@@ -67,7 +67,7 @@ function ImGui_ImplWin32_WndProcHandler_PlatformWindow(hwnd: HWND; msg: UINT; wP
 
 implementation
 
-uses SysUtils, uImGuiLibrary, uWin32Extras;
+uses SysUtils, uImGuiLibrary, uWin32Extras, uHostAssertions;
 
 const
   UNIT_FILE = 'imgui_impl_win32.pas';
@@ -97,7 +97,7 @@ var
 procedure Check(Condition: Boolean; const Msg: string; Line: Integer);
 begin
   if not Condition then
-    raise EAssertionFailed.CreateFmt('%s (%s, line %d)', [Msg, UNIT_FILE, Line]);
+    RaiseHostAssertion(Msg, UNIT_FILE, Line);
 end;
 
 function MakeImVec2(x, y: Single): ImVec2;

@@ -56,7 +56,7 @@ procedure FreeSlotCallback(info: ImGui_ImplDX12_InitInfoPtr;
 
 implementation
 
-uses SysUtils, uImGuiLibrary, uImPlotLibrary, uDXGI, uWin32Extras, imgui_impl_win32;
+uses SysUtils, uImGuiLibrary, uImPlotLibrary, uDXGI, uWin32Extras, uHostAssertions, imgui_impl_win32;
 
 const
   UNIT_FILE = 'uHostLoopD3D12.pas';
@@ -99,14 +99,9 @@ var
   PendingAssertion: Exception;
 
 { A failed check names this unit and a fixed line. }
-function AssertionError(const Msg: string; Line: Integer): EAssertionFailed;
-begin
-  Result := EAssertionFailed.CreateFmt('%s (%s, line %d)', [Msg, UNIT_FILE, Line]);
-end;
-
 procedure Fail(const Msg: string; Line: Integer);
 begin
-  raise AssertionError(Msg, Line);
+  RaiseHostAssertion(Msg, UNIT_FILE, Line);
 end;
 
 { A failed check in the window procedure, raised by the runner step: an exception does
@@ -454,7 +449,8 @@ begin
             DXGI_SWAP_CHAIN_FLAG_FRAME_LATENCY_WAITABLE_OBJECT);
           // The views are rebuilt from what the swap chain holds either way.
           if (hr < 0) and (PendingAssertion = nil) then
-            PendingAssertion := AssertionError('Failed to resize swapchain, error $' + IntToHex(UInt32(hr), 8), 721);
+            PendingAssertion := HostAssertion('Failed to resize swapchain, error $' + IntToHex(UInt32(hr), 8),
+              UNIT_FILE, 721);
           CreateBackBufferViews;
         end;
         Exit(0);

@@ -5,6 +5,10 @@ if(NOT FPC_WIN64)
   message(FATAL_ERROR "The project's Free Pascal for win64 is missing; run tools/setup")
 endif()
 
+# The unit every Pascal test program uses for its checks and exit code (uTestChecks):
+# name it among the program's UNIT_DIRS.
+set(PASCAL_TEST_UNITS_DIR ${CMAKE_CURRENT_LIST_DIR}/pascal)
+
 # add_pascal_program(<target> SOURCE <prog.pas> [UNIT_DIRS dirs...] [DEPENDS files...] [GUI])
 # Builds <target>.exe into ${CMAKE_BINARY_DIR}/bin; units are searched in UNIT_DIRS.
 function(add_pascal_program target)

@@ -12,7 +12,7 @@ program TextureLoaderTests;
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
 uses Windows, SysUtils, Math, uImGuiTypes, uD3D11, uPixelBuffer, uDemoGlobals,
-  uTextureLoaderD3D11, uTextureLoaderGL;
+  uTextureLoaderD3D11, uTextureLoaderGL, uTestChecks;
 
 const
   D3D_DRIVER_TYPE_HARDWARE = 1;
@@ -33,18 +33,6 @@ type
 function RGBA(R, G, B, A: Byte): UInt32;
 begin
   Result := R or (G shl 8) or (B shl 16) or (UInt32(A) shl 24);
-end;
-
-var
-  Failures: Integer = 0;
-
-procedure Check(Condition: Boolean; const What: string);
-begin
-  if not Condition then
-  begin
-    Writeln('FAIL ', What);
-    Inc(Failures);
-  end;
 end;
 
 procedure TestCreatePixelBuffer;
@@ -204,11 +192,5 @@ begin
   TestDecodeCases;
   TestMissingAndInvalid;
   TestD3D11Loader;
-  if Failures = 0 then
-    Writeln('OK')
-  else
-  begin
-    Writeln(Failures, ' failure(s)');
-    Halt(1);
-  end;
+  FinishChecks('OK');
 end.

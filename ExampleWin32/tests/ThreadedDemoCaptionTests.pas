@@ -5,25 +5,15 @@ program ThreadedDemoCaptionTests;
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
-uses SysUtils, ThreadedDemoD3DMain;
+uses SysUtils, ThreadedDemoD3DMain, uTestChecks;
 
 const
   Start = 'This is a WIN32 BUTTON - Press it to Quit 000';
   Stem = 'This is a WIN32 BUTTON - Press it to Quit ';
 
 var
-  Failures: Integer = 0;
   Caption: UnicodeString;
   Tag, I: Integer;
-
-procedure Check(Ok: Boolean; const What: string);
-begin
-  if not Ok then
-  begin
-    WriteLn('FAIL: ', What);
-    Inc(Failures);
-  end;
-end;
 
 begin
   Caption := Start;
@@ -42,10 +32,5 @@ begin
       1000: Check(Caption = Stem + '000', 'tick 1000: "' + string(Caption) + '"');
     end;
   end;
-  if Failures > 0 then
-  begin
-    WriteLn(Failures, ' failures');
-    Halt(1);
-  end;
-  WriteLn('PASS: 2001 ticks');
+  FinishChecks('PASS: 2001 ticks');
 end.

@@ -4,7 +4,7 @@ program UnicodeToNarrowTests;
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
-uses SysUtils, uImGuiStrings;
+uses SysUtils, uImGuiStrings, uTestChecks;
 
 type
   TCase = record
@@ -15,10 +15,10 @@ type
 
 var
   Cases: array[0..4] of TCase;
-  Failures: Integer = 0;
   I, J: Integer;
   P: PAnsiChar;
   Seen: string;
+  Same: Boolean;
 
 procedure AddCase(Index: Integer; const Name: string; const Text: UnicodeString; const Bytes: RawByteString);
 begin
@@ -40,26 +40,15 @@ begin
     for J := 0 to Length(Cases[I].Bytes) do
       Seen := Seen + IntToHex(Ord(P[J]), 2) + ' ';
     // Every byte of the expected text, then the terminating 0.
-    for J := 1 to Length(Cases[I].Bytes) + 1 do
-      if ((J <= Length(Cases[I].Bytes)) and (P[J - 1] <> Cases[I].Bytes[J])) or
-         ((J = Length(Cases[I].Bytes) + 1) and (P[J - 1] <> #0)) then
-      begin
-        Writeln('FAIL ', Cases[I].Name, ': bytes ', Seen);
-        Inc(Failures);
-        Break;
-      end;
+    Same := P[Length(Cases[I].Bytes)] = #0;
+    for J := 1 to Length(Cases[I].Bytes) do
+      Same := Same and (P[J - 1] = Cases[I].Bytes[J]);
+    Check(Same, Cases[I].Name + ': bytes ' + Seen);
     FreeMem(P);
   end;
   // Length(s) + 1 bytes are allocated: the memory manager's size of the block.
   P := UnicodeToNarrow('Hello, world!');
-  if MemSize(P) < 14 then
-  begin
-    Writeln('FAIL buffer of ', MemSize(P), ' bytes');
-    Inc(Failures);
-  end;
+  Check(MemSize(P) >= 14, Format('buffer of %d bytes', [MemSize(P)]));
   FreeMem(P);
-  if Failures = 0 then
-    Writeln('OK: ', Length(Cases), ' cases')
-  else
-    Halt(1);
+  FinishChecks(Format('OK: %d cases', [Length(Cases)]));
 end.

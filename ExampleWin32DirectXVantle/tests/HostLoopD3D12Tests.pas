@@ -24,24 +24,14 @@ program HostLoopD3D12Tests;
 
 uses
   Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uImGuiBackends, uD3D12, uDXGI,
-  uHostLoopD3D12, uDemoGlobals, uDemoUI;
+  uHostLoopD3D12, uDemoGlobals, uDemoUI, uTestChecks;
 
 const
   ClearRGBA: array[0..3] of Single = (0.8, 0.3, 0.1, 0.75);
 
 var
-  Failures: Integer = 0;
   State: HostLoopData;
   ClearColor: array[0..3] of Single;
-
-procedure Check(Condition: Boolean; const What: string);
-begin
-  if not Condition then
-  begin
-    Writeln('FAIL: ', What);
-    Inc(Failures);
-  end;
-end;
 
 procedure Say(const Text: string);
 begin
@@ -159,18 +149,6 @@ begin
   Result := Int64(UInt64(Cpu.ptr) - UInt64(Start.ptr)) div Increment;
 end;
 
-{ Returns the message of the EAssertionFailed that Proc raises, or ''. }
-function AssertionOf(Proc: TProcedure): string;
-begin
-  Result := '';
-  try
-    Proc;
-  except
-    on E: EAssertionFailed do
-      Result := E.Message;
-  end;
-end;
-
 var
   Allocator: ExampleDescriptorHeapAllocator;
   TestDevice: ID3D12Device;
@@ -246,13 +224,13 @@ begin
   Allocator.Free(SlotCpu[1], SlotGpu[1]);
   Allocator.Alloc(@Cpu, @Gpu);
   Check(SlotOf(Cpu, Start, Increment) = 1, 'freed slot 1 is handed out again');
-  Check(AssertionOf(@FreeMismatched) = Format(Assertion, [144]), 'Free of handles of two slots: ' + AssertionOf(@FreeMismatched));
-  Check(AssertionOf(@CreateAgain) = Format(Assertion, [108]), 'Create on a bound allocator');
+  CheckAssertion(@FreeMismatched, Format(Assertion, [144]), 'Free of handles of two slots');
+  CheckAssertion(@CreateAgain, Format(Assertion, [108]), 'Create on a bound allocator');
   for i := 3 to 63 do
     AllocOne;
   Check(Allocator.FreeIndices.Size = 0, 'all 64 slots handed out');
-  Check(AssertionOf(@AllocOne) = Format(Assertion, [131]), 'the 65th request');
-  Check(AssertionOf(@CreateAgain) = Format(Assertion, [108]), 'Create on a bound allocator with no free slot');
+  CheckAssertion(@AllocOne, Format(Assertion, [131]), 'the 65th request');
+  CheckAssertion(@CreateAgain, Format(Assertion, [108]), 'Create on a bound allocator with no free slot');
   Allocator.Destroy;
   Check((Allocator.Heap = nil) and (Allocator.FreeIndices.Data = nil), 'Destroy unbinds and frees');
   TestHeap := nil;
@@ -397,9 +375,14 @@ end;
 { A failed ResizeBuffers in the window procedure makes the next runner step raise the
   runner's assertion with the result in hexadecimal; the views are rebuilt all the same,
   so the host may go on to its Shutdown step. }
+procedure ResizeAndStep;
+begin
+  SetWindowPos(HWND(State.Hwnd), 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
+  ResizeResult := S_OK;
+  HostLoopD3D12Step(@State);
+end;
+
 procedure RunResizeFailure;
-var
-  Raised: string;
 begin
   StartRunner(@HostLoopD3D12Step, True);
   HookSwapChainClass;
@@ -407,18 +390,9 @@ begin
   DrawFixedFrame;
   HostLoopD3D12Step(@State);
   ResizeResult := HRESULT($887A0001); // DXGI_ERROR_INVALID_CALL
-  Raised := '';
-  try
-    SetWindowPos(HWND(State.Hwnd), 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
-    ResizeResult := S_OK;
-    HostLoopD3D12Step(@State);
-  except
-    on E: EAssertionFailed do
-      Raised := E.Message;
-  end;
+  CheckAssertion(@ResizeAndStep, 'Failed to resize swapchain, error $887A0001 (uHostLoopD3D12.pas, line 721)',
+    'resize failure');
   ResizeResult := S_OK;
-  Check(Raised = 'Failed to resize swapchain, error $887A0001 (uHostLoopD3D12.pas, line 721)',
-    'resize failure: "' + Raised + '"');
   State.Step := HostLoopStep_Shutdown;
   HostLoopD3D12Step(@State);
 end;
@@ -506,10 +480,5 @@ begin
     Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--widechar|--fps ...');
     Halt(2);
   end;
-  if Failures > 0 then
-  begin
-    Writeln(Failures, ' failure(s)');
-    Halt(1);
-  end;
-  Writeln('PASS');
+  FinishChecks('PASS');
 end.

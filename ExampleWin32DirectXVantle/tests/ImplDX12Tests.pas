@@ -10,7 +10,7 @@ program ImplDX12Tests;
 {$APPTYPE CONSOLE}
 
 uses
-  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12;
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12, uTestChecks;
 
 const
   RT_W = 128;
@@ -36,8 +36,6 @@ type
   end;
 
 var
-  Failures: Integer = 0;
-  CaseFailures: Integer;
   Wnd: HWND = 0;
   Context: ImGuiContextPtr = nil;
 
@@ -79,45 +77,10 @@ var
 
 { Checks }
 
-procedure Check(Condition: Boolean; const What: string);
-begin
-  if not Condition then
-  begin
-    Writeln('  FAIL: ', What);
-    Inc(Failures);
-    Inc(CaseFailures);
-  end;
-end;
-
-procedure CheckEqual(Actual, Expected: Int64; const What: string);
-begin
-  Check(Actual = Expected, Format('%s: got %d, expected %d', [What, Actual, Expected]));
-end;
-
-procedure CheckHex(Actual, Expected: UInt32; const What: string);
-begin
-  Check(Actual = Expected, Format('%s: got $%.8x, expected $%.8x', [What, Actual, Expected]));
-end;
-
-function RaisedBy(Proc: TProcedure): string;
-begin
-  Result := '';
-  try
-    Proc;
-  except
-    on E: EAssertionFailed do
-      Result := E.Message;
-  end;
-end;
-
 { Runs Proc and checks that it fails with the backend assertion Msg at Line. }
-procedure CheckAssertion(Proc: TProcedure; const Msg: string; Line: Integer; const What: string);
-var
-  Expected, Raised: string;
+procedure CheckBackendAssertion(Proc: TProcedure; const Msg: string; Line: Integer; const What: string);
 begin
-  Expected := Format('%s (imgui_impl_dx12.pas, line %d)', [Msg, Line]);
-  Raised := RaisedBy(Proc);
-  Check(Raised = Expected, Format('%s: raised "%s", expected "%s"', [What, Raised, Expected]));
+  CheckAssertion(Proc, Format('%s (imgui_impl_dx12.pas, line %d)', [Msg, Line]), What);
 end;
 
 function RefCountOf(const Obj: IUnknown): Integer;
@@ -968,11 +931,11 @@ end;
 
 procedure TestBeforeInit;
 begin
-  CheckAssertion(NewFrameCall, 'Context or backend not initialized! Did you call ImGui_ImplDX12_Init()?', 1365,
+  CheckBackendAssertion(NewFrameCall, 'Context or backend not initialized! Did you call ImGui_ImplDX12_Init()?', 1365,
     'NewFrame before Init');
-  CheckAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
+  CheckBackendAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
     1332, 'Shutdown before Init');
-  CheckAssertion(CreateDeviceObjectsCall, 'ImGui_ImplDX12_CreateDeviceObjects bd.pd3dDevice not assigned', 928,
+  CheckBackendAssertion(CreateDeviceObjectsCall, 'ImGui_ImplDX12_CreateDeviceObjects bd.pd3dDevice not assigned', 928,
     'CreateDeviceObjects before Init');
   ImGui_ImplDX12_InvalidateDeviceObjects;  // no backend: nothing to do
   Check(IO^.BackendRendererUserData = nil, 'no backend data before Init');
@@ -1023,10 +986,10 @@ end;
 
 procedure TestInitAssertions;
 begin
-  CheckAssertion(InitWithoutQueue, 'Assertion failure', 1294, 'Init without command queue');
+  CheckBackendAssertion(InitWithoutQueue, 'Assertion failure', 1294, 'Init without command queue');
   Check(IO^.BackendRendererUserData = nil, 'failed Init installs nothing');
-  CheckAssertion(InitWithoutFreeFn, 'Assertion failure', 1317, 'Init without free callback');
-  CheckAssertion(InitDefault, 'ImGui_ImplDX12_Init already initialized a renderer backend!', 1285, 'Init twice');
+  CheckBackendAssertion(InitWithoutFreeFn, 'Assertion failure', 1317, 'Init without free callback');
+  CheckBackendAssertion(InitDefault, 'ImGui_ImplDX12_Init already initialized a renderer backend!', 1285, 'Init twice');
   ImGui_ImplDX12_Shutdown;
 end;
 
@@ -1115,7 +1078,7 @@ begin
   // NewFrame reports it.
   ImGui_ImplDX12_InvalidateDeviceObjects;
   BD^.RTVFormat := 9999;
-  CheckAssertion(NewFrameCall, 'ImGui_ImplDX12_CreateDeviceObjects() failed!', 1369, 'refused pipeline');
+  CheckBackendAssertion(NewFrameCall, 'ImGui_ImplDX12_CreateDeviceObjects() failed!', 1369, 'refused pipeline');
   Check(BD^.pPipelineState = nil, 'no pipeline after a refused one');
   BD^.RTVFormat := DXGI_FORMAT_R8G8B8A8_UNORM;
   ImGui_ImplDX12_NewFrame;
@@ -1511,10 +1474,10 @@ begin
   AddTexturedQuad(NewList, 0, 0, 10, 10, $FFFFFFFF, WhiteID);
   FinishDrawData;
   Dec(DD.TotalVtxCount);
-  CheckAssertion(RenderWithWrongTotals, 'Assertion failure', 542, 'vertex count differs from the lists');
+  CheckBackendAssertion(RenderWithWrongTotals, 'Assertion failure', 542, 'vertex count differs from the lists');
   Inc(DD.TotalVtxCount);
   Inc(DD.TotalIdxCount);
-  CheckAssertion(RenderWithWrongTotals, 'Assertion failure', 545, 'index count differs from the lists');
+  CheckBackendAssertion(RenderWithWrongTotals, 'Assertion failure', 545, 'index count differs from the lists');
   Dec(DD.TotalIdxCount);
   Check(igGetPlatformIO_Nil^.Renderer_RenderState = nil, 'no render state left');
 end;
@@ -2713,15 +2676,15 @@ var
 begin
   AssertTex := NewTexture(4, 4, $FFFFFFFF);
   ImTextureData_SetTexID(AssertTex, 99);
-  CheckAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with an id set');
+  CheckBackendAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with an id set');
   ImTextureData_SetTexID(AssertTex, 0);
   AssertTex^.BackendUserData := Pointer(1);
-  CheckAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with a backend record');
+  CheckBackendAssertion(UpdateAssertTex, 'Assertion failure', 674, 'create with a backend record');
   AssertTex^.BackendUserData := nil;
   ImTextureData_SetStatus(AssertTex, ImTextureStatus_Destroyed);
   ImTextureData_Create(AssertTex, ImTextureFormat_Alpha8, 4, 4);
   Allocs := AllocCalls;
-  CheckAssertion(UpdateAssertTex, 'Assertion failure', 675, 'create an Alpha8 texture');
+  CheckBackendAssertion(UpdateAssertTex, 'Assertion failure', 675, 'create an Alpha8 texture');
   CheckEqual(AllocCalls, Allocs, 'no descriptor for a refused texture');
   ImTextureData_SetStatus(AssertTex, ImTextureStatus_Destroyed);
   ImTextureData_Create(AssertTex, ImTextureFormat_RGBA32, 4, 4);
@@ -2730,10 +2693,10 @@ begin
   ImTextureData_SetStatus(AssertTex, ImTextureStatus_WantUpdates);
   AssertTex^.UpdateRect.w := 1;
   AssertTex^.UpdateRect.h := 1;
-  CheckAssertion(UpdateAssertTex, 'Assertion failure', 725, 'update an Alpha8 texture');
+  CheckBackendAssertion(UpdateAssertTex, 'Assertion failure', 725, 'update an Alpha8 texture');
   AssertTex^.Format := ImTextureFormat_RGBA32;
   Inc(AssertTex^.TexID);
-  CheckAssertion(DestroyAssertTex, 'Assertion failure', 618, 'destroy with a foreign id');
+  CheckBackendAssertion(DestroyAssertTex, 'Assertion failure', 618, 'destroy with a foreign id');
   Dec(AssertTex^.TexID);
   FreeTexture(AssertTex);
 end;
@@ -2864,7 +2827,7 @@ begin
     if Cases[i].Line = 0 then
       Check(RaisedBy(DestroyTestVD) = '', Cases[i].Name + ' is not checked')
     else
-      CheckAssertion(DestroyTestVD, 'Assertion failure', Cases[i].Line, Cases[i].Name + ' set');
+      CheckBackendAssertion(DestroyTestVD, 'Assertion failure', Cases[i].Line, Cases[i].Name + ' set');
     Field^ := nil;
   end;
 end;
@@ -3045,7 +3008,7 @@ begin
   // No window handle at all.
   FillChar(BareViewport, SizeOf(BareViewport), 0);
   BareViewport.Size := Vec2(64, 64);
-  CheckAssertion(CreateBareViewportWindow, 'Assertion failure', 1409, 'CreateWindow without a window handle');
+  CheckBackendAssertion(CreateBareViewportWindow, 'Assertion failure', 1409, 'CreateWindow without a window handle');
   Check(BareViewport.RendererUserData <> nil, 'the record is stored before the check');
   PlatformIO^.Renderer_DestroyWindow(@BareViewport);
   Check(BareViewport.RendererUserData = nil, 'and released by DestroyWindow');
@@ -3074,7 +3037,7 @@ begin
   CheckEqual(UsedSlots, 0, 'every slot back');
   Check((AtlasTexture <> nil) and (AtlasTexture^.TexID = 0), 'atlas id cleared');
   CheckEqual(RefCountOf(Device), DeviceRefsAtStart, 'every device object of the backend released');
-  CheckAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
+  CheckBackendAssertion(ShutdownCall, 'ImGui_ImplDX12_Shutdown no renderer backend to shutdown, or already shutdown?',
     1332, 'Shutdown twice');
 
   // Without backend data DestroyWindow leaves a viewport as it is.
@@ -3149,6 +3112,5 @@ begin
   ReleaseFixture;
   DestroyWindow(Wnd);
   Writeln(Format('ImplDX12Tests: %d passed, %d failed', [Passed, Failed]));
-  if Failures > 0 then
-    Halt(1);
+  FinishChecks('');
 end.

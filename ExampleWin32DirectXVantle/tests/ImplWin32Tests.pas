@@ -11,47 +11,18 @@ program ImplWin32Tests;
 {$APPTYPE CONSOLE}
 
 uses
-  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32, uWin32Extras, uImportSpies;
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32, uWin32Extras, uImportSpies,
+  uTestChecks;
 
 const
   FLT_MAX: Single = 3.4028235e38;
 
 var
-  Failures: Integer = 0;
   Wnd: HWND = 0;
   Context: ImGuiContextPtr = nil;
   Dpi: Integer = 96;
   Windows10: Boolean = True;
   ExpectedScale: Single = 1.0;
-
-procedure Check(Condition: Boolean; const What: string);
-begin
-  if not Condition then
-  begin
-    Writeln('FAIL: ', What);
-    Inc(Failures);
-  end;
-end;
-
-procedure CheckEqual(Actual, Expected: Int64; const What: string);
-begin
-  Check(Actual = Expected, Format('%s: got %d, expected %d', [What, Actual, Expected]));
-end;
-
-{ Runs Proc and checks that it fails with the host assertion Expected. }
-procedure CheckAssertion(Proc: TProcedure; const Expected, What: string);
-var
-  Raised: string;
-begin
-  Raised := '';
-  try
-    Proc;
-  except
-    on E: EAssertionFailed do
-      Raised := E.Message;
-  end;
-  Check(Raised = Expected, Format('%s: raised "%s", expected "%s"', [What, Raised, Expected]));
-end;
 
 function WindowProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
 begin
@@ -1278,10 +1249,5 @@ begin
 
   igDestroyContext(Context);
   DestroyWindow(Wnd);
-  if Failures > 0 then
-  begin
-    Writeln(Failures, ' failure(s)');
-    Halt(1);
-  end;
-  Writeln('ImplWin32Tests: all checks passed');
+  FinishChecks('ImplWin32Tests: all checks passed');
 end.

@@ -9,24 +9,14 @@ program BindingAbiTest;
 {$APPTYPE CONSOLE}
 
 uses
-  uImGuiTypes, uImGuiLibrary, uImPlotTypes, uImPlotLibrary;
+  uImGuiTypes, uImGuiLibrary, uImPlotTypes, uImPlotLibrary, uTestChecks;
 
 var
-  Failures: Integer = 0;
   Allocations: Integer = 0;
   Releases: Integer = 0;
   SizeCallbackCalls: Integer = 0;
   SizeCallbackTag: Integer = 7;
   SizeCallbackUserData: Pointer = nil;
-
-procedure Check(Condition: Boolean; const What: string);
-begin
-  if not Condition then
-  begin
-    Writeln('FAIL: ', What);
-    Inc(Failures);
-  end;
-end;
 
 function Vec2(X, Y: Single): ImVec2;
 begin
@@ -139,7 +129,5 @@ begin
   igDestroyContext(Context);
   Check(Allocations = Releases, 'every allocation is released');
 
-  if Failures = 0 then
-    Writeln('binding ABI ok');
-  Halt(Ord(Failures <> 0));
+  FinishChecks('binding ABI ok');
 end.

@@ -3,41 +3,20 @@ program ImVectorTest;
 { The generic vector of uImGuiTypes: its 16-byte layout and the behaviour of its
   ten methods on host-owned vectors. }
 
-uses uImGuiTypes;
+uses uImGuiTypes, uTestChecks;
 
 type
   IntVector = ImVector<Integer>;
-
-var
-  Failures: Integer = 0;
-
-procedure Check(const Name: string; Actual, Expected: Int64);
-begin
-  if Actual <> Expected then
-  begin
-    Writeln(Name, ': ', Actual, ', expected ', Expected);
-    Inc(Failures);
-  end;
-end;
-
-procedure CheckTrue(const Name: string; Condition: Boolean);
-begin
-  if not Condition then
-  begin
-    Writeln(Name, ': false');
-    Inc(Failures);
-  end;
-end;
 
 // Size, Capacity and the elements from index 0 to Size - 1, read through the storage.
 procedure CheckInts(const Name: string; const V: IntVector; Capacity: Integer; const Elements: array of Integer);
 var
   I: Integer;
 begin
-  Check(Name + '.Size', V.Size, Length(Elements));
-  Check(Name + '.Capacity', V.Capacity, Capacity);
+  CheckEqual(V.Size, Length(Elements), Name + '.Size');
+  CheckEqual(V.Capacity, Capacity, Name + '.Capacity');
   for I := 0 to High(Elements) do
-    Check(Name + '[' + Chr(Ord('0') + I) + ']', PInteger(NativeUInt(V.Data) + NativeUInt(I) * 4)^, Elements[I]);
+    CheckEqual(PInteger(NativeUInt(V.Data) + NativeUInt(I) * 4)^, Elements[I], Name + '[' + Chr(Ord('0') + I) + ']');
 end;
 
 procedure Layout;
@@ -46,12 +25,12 @@ var
   Chars: ImVector<Word>;
   Monitors: ImVector_ImGuiPlatformMonitor;
 begin
-  Check('SizeOf(ImVector<Integer>)', SizeOf(IntVector), 16);
-  Check('SizeOf(ImVector<Word>)', SizeOf(Chars), 16);
-  Check('SizeOf(ImVector_ImGuiPlatformMonitor)', SizeOf(Monitors), 16);
-  Check('Offset Size', NativeUInt(@V.Size) - NativeUInt(@V), 0);
-  Check('Offset Capacity', NativeUInt(@V.Capacity) - NativeUInt(@V), 4);
-  Check('Offset Data', NativeUInt(@V.Data) - NativeUInt(@V), 8);
+  CheckEqual(SizeOf(IntVector), 16, 'SizeOf(ImVector<Integer>)');
+  CheckEqual(SizeOf(Chars), 16, 'SizeOf(ImVector<Word>)');
+  CheckEqual(SizeOf(Monitors), 16, 'SizeOf(ImVector_ImGuiPlatformMonitor)');
+  CheckEqual(NativeUInt(@V.Size) - NativeUInt(@V), 0, 'Offset Size');
+  CheckEqual(NativeUInt(@V.Capacity) - NativeUInt(@V), 4, 'Offset Capacity');
+  CheckEqual(NativeUInt(@V.Data) - NativeUInt(@V), 8, 'Offset Data');
 end;
 
 procedure FreshVector;
@@ -59,12 +38,12 @@ var
   V: IntVector;
 begin
   V.Init;
-  CheckTrue('fresh GetDataPtr(0) = nil', V.GetDataPtr(0) = nil);
-  Check('fresh GetData(0)', V.GetData(0), 0);
-  Check('fresh FindIndex', V.FindIndex(0), -1);
+  Check(V.GetDataPtr(0) = nil, 'fresh GetDataPtr(0) = nil');
+  CheckEqual(V.GetData(0), 0, 'fresh GetData(0)');
+  CheckEqual(V.FindIndex(0), -1, 'fresh FindIndex');
   V.DeleteData(0);
   CheckInts('fresh after DeleteData', V, 0, []);
-  CheckTrue('fresh Data = nil', V.Data = nil);
+  Check(V.Data = nil, 'fresh Data = nil');
 end;
 
 procedure Appends;
@@ -78,10 +57,10 @@ begin
   CheckInts('two appends', V, 2, [7, 8]);
   V.SetData(0, 5);
   CheckInts('overwrite', V, 2, [5, 8]);
-  CheckTrue('GetDataPtr(2) = nil', V.GetDataPtr(2) = nil);
-  CheckTrue('GetDataPtr(-1) = nil', V.GetDataPtr(-1) = nil);
-  Check('GetData(1)', V.GetData(1), 8);
-  Check('GetData(2)', V.GetData(2), 0);
+  Check(V.GetDataPtr(2) = nil, 'GetDataPtr(2) = nil');
+  Check(V.GetDataPtr(-1) = nil, 'GetDataPtr(-1) = nil');
+  CheckEqual(V.GetData(1), 8, 'GetData(1)');
+  CheckEqual(V.GetData(2), 0, 'GetData(2)');
   V.Clear;
 
   V.Init;
@@ -102,11 +81,11 @@ begin
   V.Resize(9);
   CheckInts('Resize(9)', V, 12, [0, 4, 0, 0, 0, 0, 0, 0, 0]);
   V.Resize(20);
-  Check('Resize(20).Capacity', V.Capacity, 20);
+  CheckEqual(V.Capacity, 20, 'Resize(20).Capacity');
   Storage := V.Data;
   V.Resize(0);
   CheckInts('Resize(0)', V, 20, []);
-  CheckTrue('Resize(0) keeps Data', V.Data = Storage);
+  Check(V.Data = Storage, 'Resize(0) keeps Data');
   V.Clear;
 end;
 
@@ -123,13 +102,13 @@ begin
   Storage := V.Data;
   V.Reserve(4);
   V.Reserve(2);
-  CheckTrue('Reserve not above Capacity keeps Data', V.Data = Storage);
+  Check(V.Data = Storage, 'Reserve not above Capacity keeps Data');
   CheckInts('Reserve not above Capacity', V, 4, [1, 2, 3]);
   V.DeleteData(2);
   V.Reserve(6);
   // The element behind Size is not carried over.
   CheckInts('Reserve(6)', V, 6, [1, 2]);
-  Check('Reserve(6) zero behind Size', PInteger(NativeUInt(V.Data) + 8)^, 0);
+  CheckEqual(PInteger(NativeUInt(V.Data) + 8)^, 0, 'Reserve(6) zero behind Size');
   V.Clear;
 end;
 
@@ -160,9 +139,9 @@ begin
   V.SetData(-1, 6);
   V.SetData(-1, 5);
   V.SetData(-1, 6);
-  Check('FindIndex of a duplicate', V.FindIndex(6), 1);
-  Check('FindIndex first', V.FindIndex(4), 0);
-  Check('FindIndex missing', V.FindIndex(7), -1);
+  CheckEqual(V.FindIndex(6), 1, 'FindIndex of a duplicate');
+  CheckEqual(V.FindIndex(4), 0, 'FindIndex first');
+  CheckEqual(V.FindIndex(7), -1, 'FindIndex missing');
   V.Clear;
 end;
 
@@ -178,9 +157,9 @@ begin
   Storage := B.Data;
   A.Swap(B);
   CheckInts('Swap filled', A, 2, [1, 2]);
-  CheckTrue('Swap moves the storage', A.Data = Storage);
+  Check(A.Data = Storage, 'Swap moves the storage');
   CheckInts('Swap emptied', B, 0, []);
-  CheckTrue('Swap emptied Data', B.Data = nil);
+  Check(B.Data = nil, 'Swap emptied Data');
   A.Clear;
 end;
 
@@ -193,13 +172,13 @@ begin
   V.Resize(3);
   V.Clear;
   CheckInts('Clear', V, 0, []);
-  CheckTrue('Clear Data', V.Data = nil);
+  Check(V.Data = nil, 'Clear Data');
 
   V.Resize(3);
   Storage := V.Data;
   V.Init;
   CheckInts('Init', V, 0, []);
-  CheckTrue('Init Data', V.Data = nil);
+  Check(V.Data = nil, 'Init Data');
   // Init forgets the storage without freeing it; it is still ours to free.
   FreeMem(Storage);
 end;
@@ -219,15 +198,15 @@ begin
   M.MainPos.x := 20;
   Monitors.SetData(-1, M);
   Back := Monitors.GetData(0);
-  CheckTrue('monitor 0', (Back.MainPos.x = 10) and (Back.DpiScale = 1.25));
-  CheckTrue('monitor 1 by address', Monitors.GetDataPtr(1)^.MainPos.x = 20);
-  Check('monitor FindIndex', Monitors.FindIndex(M), 1);
+  Check((Back.MainPos.x = 10) and (Back.DpiScale = 1.25), 'monitor 0');
+  Check(Monitors.GetDataPtr(1)^.MainPos.x = 20, 'monitor 1 by address');
+  CheckEqual(Monitors.FindIndex(M), 1, 'monitor FindIndex');
   Monitors.Clear;
 
   Chars.Init;
   Chars.Reserve(5);
-  Check('chars Capacity', Chars.Capacity, 5);
-  Check('chars Size', Chars.Size, 0);
+  CheckEqual(Chars.Capacity, 5, 'chars Capacity');
+  CheckEqual(Chars.Size, 0, 'chars Size');
   Chars.Clear;
 end;
 
@@ -242,7 +221,5 @@ begin
   Swapping;
   ClearAndInit;
   Records;
-  if Failures = 0 then
-    Writeln('ImVector ok');
-  Halt(Ord(Failures <> 0));
+  FinishChecks('ImVector ok');
 end.
