@@ -677,11 +677,23 @@ end;
 
 { Device objects }
 
-{ Error text of a compiler blob, the blob released. }
-function TakeErrorText(var error_blob: ID3DBlob): AnsiString;
+{ Compiles one of the two shaders (Name: vertexShader or pixelShader) for Target; a
+  compile error fails the check at ErrorLine with the compiler's text, or at NoTextLine
+  when the compiler gives none. }
+function CompileShader(const Source: AnsiString; Target: PAnsiChar; const Name: string;
+  ErrorLine, NoTextLine: Integer; out shader_blob: ID3DBlob): Boolean;
+var
+  error_blob: ID3DBlob;
 begin
-  Result := AnsiString(PAnsiChar(error_blob.GetBufferPointer));
-  error_blob := nil;
+  Result := D3DCompile(PAnsiChar(Source), Length(Source), nil, nil, nil, 'main', Target, 0, 0,
+    shader_blob, error_blob) >= 0;
+  if Result then
+    Exit;
+  if error_blob <> nil then
+    Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile ' + Name + ' failure - ' +
+      string(AnsiString(PAnsiChar(error_blob.GetBufferPointer))), ErrorLine)
+  else
+    Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile ' + Name + ' failure', NoTextLine);
 end;
 
 function ImGui_ImplDX12_CreateDeviceObjects: Boolean;
@@ -695,11 +707,10 @@ var
   desc: D3D12_ROOT_SIGNATURE_DESC;
   d3d12_dll: HMODULE;
   serialize_root_signature: TD3D12SerializeRootSignature;
-  blob, vertex_shader_blob, pixel_shader_blob, error_blob: ID3DBlob;
+  blob, vertex_shader_blob, pixel_shader_blob: ID3DBlob;
   pso_desc: D3D12_GRAPHICS_PIPELINE_STATE_DESC;
   local_layout: array[0..2] of D3D12_INPUT_ELEMENT_DESC;
   max_lod_bits: UInt32;
-  error_text: AnsiString;
   i: Integer;
 begin
   bd := ImGui_ImplDX12_GetBackendData;
@@ -794,19 +805,9 @@ begin
   pso_desc.SampleDesc.Count := 1;
   pso_desc.Flags := D3D12_PIPELINE_STATE_FLAG_NONE;
 
-  if D3DCompile(PAnsiChar(ImGui_ImplDX12_VertexShaderSource), Length(ImGui_ImplDX12_VertexShaderSource),
-    nil, nil, nil, 'main', 'vs_5_0', 0, 0, vertex_shader_blob, error_blob) < 0 then
-  begin
-    if error_blob <> nil then
-    begin
-      error_text := TakeErrorText(error_blob);
-      Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure - ' + string(error_text), 1096);
-    end
-    else
-      Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure', 1099);
+  if not CompileShader(ImGui_ImplDX12_VertexShaderSource, 'vs_5_0', 'vertexShader', 1096, 1099,
+    vertex_shader_blob) then
     Exit(False);
-  end;
-  error_blob := nil;
   pso_desc.VS.pShaderBytecode := vertex_shader_blob.GetBufferPointer;
   pso_desc.VS.BytecodeLength := vertex_shader_blob.GetBufferSize;
 
@@ -831,20 +832,12 @@ begin
   pso_desc.InputLayout.pInputElementDescs := @local_layout[0];
   pso_desc.InputLayout.NumElements := Length(local_layout);
 
-  if D3DCompile(PAnsiChar(ImGui_ImplDX12_PixelShaderSource), Length(ImGui_ImplDX12_PixelShaderSource),
-    nil, nil, nil, 'main', 'ps_4_0', 0, 0, pixel_shader_blob, error_blob) < 0 then
+  if not CompileShader(ImGui_ImplDX12_PixelShaderSource, 'ps_4_0', 'pixelShader', 1172, 1175,
+    pixel_shader_blob) then
   begin
     vertex_shader_blob := nil;
-    if error_blob <> nil then
-    begin
-      error_text := TakeErrorText(error_blob);
-      Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure - ' + string(error_text), 1172);
-    end
-    else
-      Check(False, 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure', 1175);
     Exit(False);
   end;
-  error_blob := nil;
   pso_desc.PS.pShaderBytecode := pixel_shader_blob.GetBufferPointer;
   pso_desc.PS.BytecodeLength := pixel_shader_blob.GetBufferSize;
 

@@ -10,7 +10,8 @@ program ImplDX12Tests;
 {$APPTYPE CONSOLE}
 
 uses
-  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12, uTestChecks;
+  Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12, uTestChecks,
+  uTestWindows;
 
 const
   RT_W = 128;
@@ -183,23 +184,6 @@ end;
 function WindowProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT; stdcall;
 begin
   Result := DefWindowProcW(hwnd, msg, wParam, lParam);
-end;
-
-function CreateTestWindow(x, y, w, h: Integer): HWND;
-var
-  WindowClass: TWndClassExW;
-begin
-  FillChar(WindowClass, SizeOf(WindowClass), 0);
-  WindowClass.cbSize := SizeOf(WindowClass);
-  WindowClass.style := CS_CLASSDC;
-  WindowClass.lpfnWndProc := @WindowProc;
-  WindowClass.hInstance := HInstance;
-  WindowClass.lpszClassName := 'ImplDX12Tests';
-  RegisterClassExW(WindowClass);
-  Result := CreateWindowExW(0, 'ImplDX12Tests', 'ImplDX12Tests', WS_OVERLAPPEDWINDOW,
-    x, y, w, h, 0, 0, HInstance, nil);
-  ShowWindow(Result, SW_SHOWNORMAL);
-  UpdateWindow(Result);
 end;
 
 procedure Transition(List: ID3D12GraphicsCommandList; Resource: ID3D12Resource; Before, After: UINT);
@@ -2906,7 +2890,7 @@ var
   Started, Elapsed: UInt64;
   Thread: TThreadID;
 begin
-  ViewportWindow := CreateTestWindow(400, 100, RT_W + 16, RT_H + 39);
+  ViewportWindow := CreateTestWindow('ImplDX12Tests', @WindowProc, 400, 100, RT_W + 16, RT_H + 39);
   FillChar(TestViewport, SizeOf(TestViewport), 0);
   TestViewport.PlatformHandle := Pointer(12345);        // not a window: the raw handle wins
   TestViewport.PlatformHandleRaw := Pointer(ViewportWindow);
@@ -3082,7 +3066,7 @@ var
 begin
   SetExceptionMask([exInvalidOp, exDenormalized, exZeroDivide, exOverflow, exUnderflow, exPrecision]);
   DeleteFile('imgui.ini');
-  Wnd := CreateTestWindow(100, 100, 320, 240);
+  Wnd := CreateTestWindow('ImplDX12Tests', @WindowProc, 100, 100, 320, 240);
   CreateFixture;
   DeviceRefsAtStart := RefCountOf(Device);
   Context := igCreateContext(nil);

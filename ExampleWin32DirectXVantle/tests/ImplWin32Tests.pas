@@ -12,7 +12,7 @@ program ImplWin32Tests;
 
 uses
   Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, imgui_impl_win32, uWin32Extras, uImportSpies,
-  uTestChecks;
+  uTestChecks, uTestWindows;
 
 const
   FLT_MAX: Single = 3.4028235e38;
@@ -29,23 +29,6 @@ begin
   if ImGui_ImplWin32_WndProcHandler(hwnd, msg, wParam, lParam) <> 0 then
     Exit(1);
   Result := DefWindowProcW(hwnd, msg, wParam, lParam);
-end;
-
-function CreateTestWindow: HWND;
-var
-  WindowClass: TWndClassExW;
-begin
-  FillChar(WindowClass, SizeOf(WindowClass), 0);
-  WindowClass.cbSize := SizeOf(WindowClass);
-  WindowClass.style := CS_CLASSDC;
-  WindowClass.lpfnWndProc := @WindowProc;
-  WindowClass.hInstance := HInstance;
-  WindowClass.lpszClassName := 'ImplWin32Tests';
-  RegisterClassExW(WindowClass);
-  Result := CreateWindowExW(0, 'ImplWin32Tests', 'ImplWin32Tests', WS_OVERLAPPEDWINDOW,
-    100, 100, 640, 480, 0, 0, HInstance, nil);
-  ShowWindow(Result, SW_SHOWNORMAL);
-  UpdateWindow(Result);
 end;
 
 function IO: ImGuiIOPtr;
@@ -1223,7 +1206,7 @@ begin
   ParseOptions;
   InstallSpies;
   TestDpiAwareness;
-  Wnd := CreateTestWindow;
+  Wnd := CreateTestWindow('ImplWin32Tests', @WindowProc, 100, 100, 640, 480);
   Check(Wnd <> 0, 'test window created');
   Context := igCreateContext(nil);
   IO^.IniFilename := nil;
