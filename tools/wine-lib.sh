@@ -30,8 +30,8 @@ wine_session_begin() { # [dpi]
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=
     wine_session_settings "${1:-}"
-    setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
-    return 0
+    wine_keep_desktop
+    return
   fi
   local fd_file=$WINE_SESSION/display
   Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
@@ -41,9 +41,7 @@ wine_session_begin() { # [dpi]
   [ -s "$fd_file" ] || { echo "wine-lib: Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(head -1 "$fd_file")
   wine_session_settings "${1:-}"
-  # Wine's services start under the first program; keep them out of the test's process group.
-  setsid "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
-  return 0
+  wine_keep_desktop
 }
 
 # vkd3d (Direct3D 12) reports what it cannot do as errors and draws on, for example only
@@ -52,6 +50,16 @@ wine_session_begin() { # [dpi]
 WINE_DEBUG_VKD3D=-all,err+vkd3d
 wine_vkd3d_errors() { # log file; prints the first vkd3d error lines, true when there are any
   tr -d '\r\0' <"$1" | grep -m 5 'vkd3d:err:'
+}
+
+# Wine's services and desktop start under the first program: keep-desktop (tools/keep-desktop.c)
+# starts them outside the test's process group and keeps the desktop up until the session ends.
+wine_keep_desktop() {
+  local i ready=$WINE_SESSION/desktop-ready
+  setsid "$WINE64" "$FLATBRIDGE_STATE_DIR/bin/keep-desktop.exe" </dev/null >"$ready" 2>/dev/null &
+  for i in $(seq 1 3000); do grep -q ready "$ready" 2>/dev/null && return 0; sleep 0.02; done
+  echo "wine-lib: the Wine desktop did not start" >&2
+  return 1
 }
 
 # The prefix reports Windows 10; WINE_WINDOWS_VERSION (a winecfg name such as win7) makes
