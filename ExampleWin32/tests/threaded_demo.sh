@@ -32,6 +32,7 @@ if [ "$MODE" = initfail ]; then
   exit 0
 fi
 
+START=$(date +%s.%N)
 wine_start "$RUN/$NAME.exe" >"$OUT" 2>&1
 FORM=$(x_wait_window "Main parent window" 20) || fail "no window \"Main parent window\""
 WIN=$(x_wait_window "$TITLE" 20) || fail "no window \"$TITLE\""
@@ -54,15 +55,20 @@ colour_near "$(img_pixel "$SHOT" $((FX + 440)) $((FY + 15)))" $BUTTON_FACE 12 ||
 if [ "$MODE" = windows ]; then
   demo_check_windows
 
-  # The button caption counts the seconds in its last four characters.
-  C1=$(probe | sed -n 's/^button //p')
+  # The button caption counts the seconds in its last four characters: at least one a
+  # second between the two readings, and never more than the seconds that have passed
+  # (which a loaded machine stretches).
+  T1=$(date +%s.%N); C1=$(probe | sed -n 's/^button //p'); T1E=$(date +%s.%N)
   sleep 2.2
-  C2=$(probe | sed -n 's/^button //p')
+  T2=$(date +%s.%N); C2=$(probe | sed -n 's/^button //p'); T2E=$(date +%s.%N)
   case $C1 in "This is a WIN32 BUTTON - Press it to Quit "[0-9][0-9][0-9]) ;; *) fail "button caption \"$C1\"" ;; esac
   case $C2 in "This is a WIN32 BUTTON - Press it to Quit "[0-9][0-9][0-9]) ;; *) fail "button caption \"$C2\"" ;; esac
   N1=$((10#${C1: -3})) N2=$((10#${C2: -3}))
-  [ $N1 -ge 1 ] && [ $N1 -le 3 ] || fail "caption \"$C1\" after about 3 seconds"
-  [ $((N2 - N1)) -ge 2 ] && [ $((N2 - N1)) -le 3 ] || fail "caption went from \"$C1\" to \"$C2\" in 2.2 seconds"
+  seconds() { awk -v a="$1" -v b="$2" -v up="$3" 'BEGIN { d = b - a; n = int(d); if (up && n < d) n++; print n }'; }
+  SINCE=$(seconds "$START" "$T1E" 1) LEAST=$(seconds "$T1E" "$T2" 0) MOST=$(seconds "$T1" "$T2E" 1)
+  [ $N1 -ge 1 ] && [ $N1 -le "$SINCE" ] || fail "caption \"$C1\" $SINCE seconds after the start"
+  [ $((N2 - N1)) -ge "$LEAST" ] && [ $((N2 - N1)) -le "$MOST" ] ||
+    fail "caption went from \"$C1\" to \"$C2\" in $LEAST to $MOST seconds"
 fi
 
 # The quit window holds its text and the button only.
