@@ -12,6 +12,7 @@ WINE_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wine_session_begin() { # [dpi]
   [ -d "$WINE_TEMPLATE/prefix/drive_c" ] || { echo "wine-lib: no Wine prefix template at $WINE_TEMPLATE; run tools/setup" >&2; return 1; }
   [ -f "$WINE_VK_ICD" ] || { echo "wine-lib: no Vulkan driver manifest at $WINE_VK_ICD; run tools/setup" >&2; return 1; }
+  [ -f "$FLATBRIDGE_STATE_DIR/bin/keep-desktop.exe" ] || { echo "wine-lib: no $FLATBRIDGE_STATE_DIR/bin/keep-desktop.exe; run tools/setup" >&2; return 1; }
   WINE_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/flatbridge-wine.XXXXXX")
   cp -a "$WINE_TEMPLATE/prefix" "$WINE_SESSION/prefix"
   mkdir -p "$WINE_SESSION/home" "$WINE_SESSION/tmp" "$WINE_SESSION/run"
