@@ -8,11 +8,12 @@ unit ThreadedDemoD3DMain;
   record, the runner loop with the form's window as owner of the runner's window, and
   the demo windows without the image. It ends by sending WM_CLOSE to the form.
 
-  Threads meet at two points only: the button's quit request (an atomic flag that the
+  Threads meet at three points only: the button's quit request (an atomic flag that the
   worker turns into the Shutdown step between runner calls; the user-interface thread
-  never writes the record) and the final WM_CLOSE. The form's own close box raises the
-  same quit request instead of closing, so the process never ends while the worker is
-  inside the runner loop; the form closes on the worker's WM_CLOSE. }
+  never writes the record), the final WM_CLOSE, and the form's destruction, which waits
+  for the worker to end. The form's own close box raises the same quit request instead
+  of closing, so the process never ends while the worker is inside the runner loop; the
+  form closes on the worker's WM_CLOSE. }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
@@ -182,10 +183,21 @@ begin
   FThreadId := Cardinal(ThreadId);
 end;
 
+{ The worker's final WM_CLOSE has been handled by now, so the worker is on its way out:
+  the process waits for it to end before it ends. A thread cut off by the process's end
+  can die holding a lock of the system's graphics code that the exit then waits for in
+  vain. Messages sent to this thread meanwhile are handled, so the wait cannot block a
+  SendMessageW of the worker. }
 procedure TForm1.FormDestroy(Sender: TObject);
+var
+  Thread: THandle;
+  Msg: TMsg;
 begin
-  // Sign-extended back to a handle; the thread is not waited for.
-  CloseHandle(THandle(NativeInt(FThread)));
+  // Sign-extended back to a handle.
+  Thread := THandle(NativeInt(FThread));
+  while MsgWaitForMultipleObjects(1, Thread, False, INFINITE, QS_SENDMESSAGE) = WAIT_OBJECT_0 + 1 do
+    PeekMessageW(Msg, 0, 0, 0, PM_NOREMOVE);
+  CloseHandle(Thread);
 end;
 
 { Before the worker's loop has ended, closing the form asks the worker to quit. }

@@ -1,10 +1,13 @@
 /* A stand-in FlatBridge.dll for the demos whose runners fail their Init step: each reports
    the owner window it was given and answers HostLoopStep_Finished. Nothing of the GUI may
-   be reached after that. Built with LEAVE_OUT_IGEND it lacks igEnd, which every demo imports. */
+   be reached after that. When Init came from a thread other than the owner window's, the
+   process end reports whether that thread had ended first. Built with LEAVE_OUT_IGEND it
+   lacks igEnd, which every demo imports. */
 #include <windows.h>
 #include <stdbool.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #define EXPORT __attribute__((dllexport))
 
@@ -37,16 +40,48 @@ static void Unreachable(const char* name)
     exit(99);
 }
 
+static DWORD g_InitThread;          /* the thread of Init when it is not the owner's */
+static volatile LONG g_InitThreadEnded;
+
+/* Runs when the Init thread ends, before its DLL_THREAD_DETACH: the slow end lets a process
+   that does not wait for the thread end first. */
+static void WINAPI SlowThreadEnd(void* value)
+{
+    (void)value;
+    Sleep(300);
+}
+
 static void FailInit(HostLoopData* data)
 {
     wchar_t cls[64] = L"";
     if (data->Step != 0)
         Unreachable("the runner after Init");
     GetClassNameW(data->Hwnd, cls, 64);
-    fprintf(stderr, "stand-in FlatBridge.dll: Init, owner class %ls, other thread %d\n", cls,
-            GetWindowThreadProcessId(data->Hwnd, NULL) != GetCurrentThreadId());
+    bool other = GetWindowThreadProcessId(data->Hwnd, NULL) != GetCurrentThreadId();
+    if (other)
+    {
+        g_InitThread = GetCurrentThreadId();
+        FlsSetValue(FlsAlloc(SlowThreadEnd), data);
+    }
+    fprintf(stderr, "stand-in FlatBridge.dll: Init, owner class %ls, other thread %d\n", cls, other);
     fflush(stderr);
     data->Step = 4;
+}
+
+/* A thread that the process's end cuts off gets no DLL_THREAD_DETACH. */
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+    (void)instance;
+    if (reason == DLL_THREAD_DETACH && g_InitThread && GetCurrentThreadId() == g_InitThread)
+        InterlockedExchange(&g_InitThreadEnded, 1);
+    if (reason == DLL_PROCESS_DETACH && reserved && g_InitThread)
+    {
+        const char* text = g_InitThreadEnded ? "stand-in FlatBridge.dll: the Init thread ended before the process\n"
+                                             : "stand-in FlatBridge.dll: the Init thread was still running at the process end\n";
+        DWORD written;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, (DWORD)strlen(text), &written, NULL);
+    }
+    return TRUE;
 }
 
 EXPORT void HostLoopD3D11(HostLoopData* data) { FailInit(data); }

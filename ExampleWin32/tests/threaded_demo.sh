@@ -10,7 +10,7 @@
 #   form      closing the form asks the worker to quit: the runner window goes, then the form
 #   mismatch  the given DLL reports another layout: the worker stops with its assertion
 #   initfail  the given DLL's runner fails its Init step, given the form as owner: the form
-#             closes at once and the process ends with exit code 0
+#             closes at once and the process ends with exit code 0 after the worker has ended
 set -u
 EXE=$1 DLL=$2 PROBE=$3 MODE=$4
 . "$(dirname "$0")/demo_harness.sh"
@@ -28,6 +28,8 @@ if [ "$MODE" = initfail ]; then
   tr -d '\r\0' <"$OUT" | grep -qF "stand-in FlatBridge.dll: Init, owner class TForm1, other thread 1" ||
     fail "the runner's Init step was not given the form's window from the worker thread"
   tr -d '\r\0' <"$OUT" | grep -q "called after" && fail "the GUI was used after the failed Init step"
+  tr -d '\r\0' <"$OUT" | grep -qF "stand-in FlatBridge.dll: the Init thread ended before the process" ||
+    fail "the process ended without waiting for the worker thread to end"
   echo "PASS $MODE: exit code $WINE_RC"
   exit 0
 fi
