@@ -4,14 +4,15 @@ program ImplDX12Tests;
   device: backend state after each entry point, draw data built here (so every count,
   clip rectangle and callback is known) rendered into an offscreen target and read back,
   textures created, updated and destroyed through a small descriptor allocator of the
-  test's own, and the five viewport callbacks on a real window and swap chain. }
+  test's own, the five viewport callbacks on a real window and swap chain, and failure
+  checks reached through Direct3D calls that stand-ins refuse one at a time. }
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 {$APPTYPE CONSOLE}
 
 uses
   Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uDXGI, uD3D12, imgui_impl_dx12, uTestChecks,
-  uTestWindows;
+  uTestWindows, uImportSpies;
 
 const
   RT_W = 128;
@@ -1526,6 +1527,74 @@ begin
   FreeTexture(Tex);
 end;
 
+{ The one Direct3D call the stand-ins refuse while a case has armed it; fNone outside. }
+type
+  TFault = (fNone, fUploadBuffer, fQueueSignal, fCommandQueue, fRenderTargetSet, fEventOnCompletion,
+    fCompileVertex, fCompilePixel);
+
+var
+  Fault: TFault = fNone;
+  FaultViewport: ImGuiViewport;
+
+{ Waits until Fence has reached Value. }
+procedure WaitFence(Fence: ID3D12Fence; Value: UInt64);
+var
+  Event: THandle;
+begin
+  Event := CreateEventW(nil, False, False, nil);
+  Fence.SetEventOnCompletion(Value, Event);
+  WaitForSingleObject(Event, 10000);
+  CloseHandle(Event);
+end;
+
+{ A fence that forwards to a real one; with fEventOnCompletion it refuses
+  SetEventOnCompletion, but sets the event, so a backend that ignores the refusal goes on
+  instead of waiting for ever. }
+type
+  TFenceSpy = class(TInterfacedObject, ID3D12Fence)
+  public
+    Real: ID3D12Fence;
+    procedure _GetPrivateData; stdcall;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _SetName; stdcall;
+    procedure _GetDevice; stdcall;
+    function GetCompletedValue: UInt64; stdcall;
+    function SetEventOnCompletion(Value: UInt64; hEvent: THandle): HRESULT; stdcall;
+    function Signal(Value: UInt64): HRESULT; stdcall;
+  end;
+
+var
+  // The fence spy in use, by interface pointer, for the queue spy to unwrap.
+  FenceSpy: TFenceSpy;
+  FenceSpyPointer: Pointer;
+
+procedure TFenceSpy._GetPrivateData; stdcall; begin end;
+procedure TFenceSpy._SetPrivateData; stdcall; begin end;
+procedure TFenceSpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TFenceSpy._SetName; stdcall; begin end;
+procedure TFenceSpy._GetDevice; stdcall; begin end;
+
+function TFenceSpy.GetCompletedValue: UInt64; stdcall;
+begin
+  Result := Real.GetCompletedValue;
+end;
+
+function TFenceSpy.SetEventOnCompletion(Value: UInt64; hEvent: THandle): HRESULT; stdcall;
+begin
+  if Fault = fEventOnCompletion then
+  begin
+    SetEvent(hEvent);
+    Exit(E_FAIL);
+  end;
+  Result := Real.SetEventOnCompletion(Value, hEvent);
+end;
+
+function TFenceSpy.Signal(Value: UInt64): HRESULT; stdcall;
+begin
+  Result := Real.Signal(Value);
+end;
+
 { A command list and a queue that forward to real ones and log what the backend records:
   one line per call, with the values the checks compare. }
 type
@@ -1877,10 +1946,22 @@ begin
 end;
 
 function TQueueSpy.Signal(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
+var
+  F: ID3D12Fence;
 begin
   SetLength(Log, Length(Log) + 1);
   Log[High(Log)] := Format('Signal %d', [Value]);
-  Result := Real.Signal(pFence, Value);
+  F := pFence;
+  if (FenceSpy <> nil) and (Pointer(pFence) = FenceSpyPointer) then
+    F := FenceSpy.Real;
+  Result := Real.Signal(F, Value);
+  // Refused only once the queue has finished, so a failure path releases nothing in
+  // flight and a backend that ignores the refusal finds the value reached.
+  if Fault = fQueueSignal then
+  begin
+    WaitFence(F, Value);
+    Result := E_FAIL;
+  end;
 end;
 
 function TQueueSpy.Wait(pFence: ID3D12Fence; Value: UInt64): HRESULT; stdcall;
@@ -2043,6 +2124,11 @@ procedure TDeviceSpy._GetNodeCount; stdcall; begin end;
 function TDeviceSpy.CreateCommandQueue(pDesc: PD3D12_COMMAND_QUEUE_DESC; const riid: TGUID;
   out ppCommandQueue): HRESULT; stdcall;
 begin
+  if Fault = fCommandQueue then
+  begin
+    Pointer(ppCommandQueue) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateCommandQueue(pDesc, riid, ppCommandQueue);
 end;
 
@@ -2075,6 +2161,11 @@ function TDeviceSpy.CreateDescriptorHeap(pDescriptorHeapDesc: PD3D12_DESCRIPTOR_
   const riid: TGUID; out ppvHeap): HRESULT; stdcall;
 begin
   Result := Real.CreateDescriptorHeap(pDescriptorHeapDesc, riid, ppvHeap);
+  // The viewport's render-target heap comes just before its buffers are taken: leave a
+  // render target in the last frame context (a reference of its own, released with it).
+  if (Fault = fRenderTargetSet) and (pDescriptorHeapDesc^.&Type = D3D12_DESCRIPTOR_HEAP_TYPE_RTV) then
+    ImGui_ImplDX12_ViewportDataPtr(FaultViewport.RendererUserData)^.FrameCtx[NumFrames - 1].RenderTarget :=
+      RenderTarget;
 end;
 
 function TDeviceSpy.GetDescriptorHandleIncrementSize(DescriptorHeapType: D3D12_DESCRIPTOR_HEAP_TYPE): UINT;
@@ -2119,6 +2210,11 @@ function TDeviceSpy.CreateCommittedResource(pHeapProperties: PD3D12_HEAP_PROPERT
   const riidResource: TGUID; out ppvResource): HRESULT; stdcall;
 begin
   NoteResource(pHeapProperties, pDesc, InitialResourceState);
+  if (Fault = fUploadBuffer) and (pHeapProperties^.&Type = D3D12_HEAP_TYPE_UPLOAD) then
+  begin
+    Pointer(ppvResource) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateCommittedResource(pHeapProperties, HeapFlags, pDesc, InitialResourceState,
     pOptimizedClearValue, riidResource, ppvResource);
 end;
@@ -2999,6 +3095,179 @@ begin
   DestroyWindow(ViewportWindow);
 end;
 
+{ D3DCompile is looked up by name at the first compile: the lookup hands out a stand-in
+  that forwards to it, or with fCompileVertex / fCompilePixel refuses that shader's
+  target and gives no error text. }
+type
+  TGetProcAddressFn = function(Module: HMODULE; Name: PAnsiChar): Pointer; stdcall;
+  TD3DCompileFn = function(pSrcData: Pointer; SrcDataSize: SIZE_T; pSourceName: PAnsiChar;
+    pDefines: Pointer; pInclude: Pointer; pEntrypoint: PAnsiChar; pTarget: PAnsiChar;
+    Flags1: UINT; Flags2: UINT; ppCode: PPointer; ppErrorMsgs: PPointer): HRESULT; stdcall;
+
+var
+  RealGetProcAddress: TGetProcAddressFn;
+  RealD3DCompile: TD3DCompileFn;
+
+function CompileStandIn(pSrcData: Pointer; SrcDataSize: SIZE_T; pSourceName: PAnsiChar;
+  pDefines: Pointer; pInclude: Pointer; pEntrypoint: PAnsiChar; pTarget: PAnsiChar;
+  Flags1: UINT; Flags2: UINT; ppCode: PPointer; ppErrorMsgs: PPointer): HRESULT; stdcall;
+begin
+  if ((Fault = fCompileVertex) and (StrComp(pTarget, 'vs_5_0') = 0)) or
+    ((Fault = fCompilePixel) and (StrComp(pTarget, 'ps_4_0') = 0)) then
+  begin
+    ppCode^ := nil;
+    ppErrorMsgs^ := nil;
+    Exit(E_FAIL);
+  end;
+  Result := RealD3DCompile(pSrcData, SrcDataSize, pSourceName, pDefines, pInclude, pEntrypoint, pTarget,
+    Flags1, Flags2, ppCode, ppErrorMsgs);
+end;
+
+function SpyGetProcAddress(Module: HMODULE; Name: PAnsiChar): Pointer; stdcall;
+begin
+  Result := RealGetProcAddress(Module, Name);
+  if (NativeUInt(Name) > $FFFF) and (StrComp(Name, 'D3DCompile') = 0) and (Result <> nil) then
+  begin
+    RealD3DCompile := TD3DCompileFn(Result);
+    Result := @CompileStandIn;
+  end;
+end;
+
+var
+  FaultWindow: HWND = 0;
+  FaultTex: ImTextureDataPtr = nil;
+  FaultVD: ImGui_ImplDX12_ViewportData;
+
+procedure CreateFaultTexture;
+begin
+  FaultTex := NewTexture(4, 4, $FFFFFFFF);
+  ImGui_ImplDX12_UpdateTexture(FaultTex);
+end;
+
+procedure CreateFaultWindow;
+begin
+  FillChar(FaultViewport, SizeOf(FaultViewport), 0);
+  FaultViewport.PlatformHandleRaw := Pointer(FaultWindow);
+  FaultViewport.Size := Vec2(RT_W, RT_H);
+  ImGui_ImplDX12_CreateWindow(@FaultViewport);
+end;
+
+{ A viewport record of the test's own, on the queue spy and a fence spy. }
+procedure WaitFaultVD;
+var
+  RealFence: ID3D12Fence;
+  Spy: ID3D12Fence;
+begin
+  FaultVD.Init(NumFrames);
+  Device.CreateFence(0, D3D12_FENCE_FLAG_NONE, IID_ID3D12Fence, RealFence);
+  FenceSpy := TFenceSpy.Create;
+  FenceSpy.Real := RealFence;
+  Spy := FenceSpy;
+  FenceSpyPointer := Pointer(Spy);
+  FaultVD.CommandQueue := BD^.pCommandQueue;
+  FaultVD.Fence := Spy;
+  FaultVD.FenceEvent := CreateEventW(nil, False, False, nil);
+  ImGui_ImplDX12_WaitForPendingOperations(@FaultVD);
+end;
+
+procedure TestFailedCalls;
+type
+  TFailCase = record
+    Call: string;
+    Fault: TFault;
+    Act: TProcedure;
+    Msg: string;
+    Line: Integer;
+  end;
+const
+  Cases: array[0..7] of TFailCase = (
+    (Call: 'texture upload: CreateCommittedResource of the upload buffer'; Fault: fUploadBuffer;
+      Act: CreateFaultTexture; Msg: 'Assertion failure'; Line: 776),
+    (Call: 'texture upload: queue Signal'; Fault: fQueueSignal; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 861),
+    (Call: 'NewFrame: D3DCompile vs_5_0 without error text'; Fault: fCompileVertex; Act: NewFrameCall;
+      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure'; Line: 1099),
+    (Call: 'NewFrame: D3DCompile ps_4_0 without error text'; Fault: fCompilePixel; Act: NewFrameCall;
+      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure'; Line: 1175),
+    (Call: 'CreateWindow: CreateCommandQueue'; Fault: fCommandQueue; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1419),
+    (Call: 'CreateWindow: a render target already set'; Fault: fRenderTargetSet; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1494),
+    (Call: 'WaitForPendingOperations: queue Signal'; Fault: fQueueSignal; Act: WaitFaultVD;
+      Msg: 'Assertion failure'; Line: 1516),
+    (Call: 'WaitForPendingOperations: SetEventOnCompletion'; Fault: fEventOnCompletion; Act: WaitFaultVD;
+      Msg: 'Assertion failure'; Line: 1519));
+var
+  DevObj: TDeviceSpy;
+  Dev: ID3D12Device;
+  QueueObj: TQueueSpy;
+  Que: ID3D12CommandQueue;
+  SavedDevice, SavedQueue: Pointer;
+  i: Integer;
+begin
+  Check(Assigned(RealD3DCompile), 'D3DCompile bound through its stand-in');
+  FaultWindow := CreateTestWindow('ImplDX12Tests', @WindowProc, 400, 100, RT_W + 16, RT_H + 39);
+  DevObj := TDeviceSpy.Create;
+  DevObj.Real := Device;
+  Dev := DevObj;
+  QueueObj := TQueueSpy.Create;
+  QueueObj.Real := Queue;
+  Que := QueueObj;
+  SavedDevice := Pointer(BD^.pd3dDevice);
+  SavedQueue := Pointer(BD^.pCommandQueue);
+  Pointer(BD^.pd3dDevice) := Pointer(Dev);
+  Pointer(BD^.pCommandQueue) := Pointer(Que);
+  try
+    for i := 0 to High(Cases) do
+    begin
+      if @Cases[i].Act = @NewFrameCall then
+        ImGui_ImplDX12_InvalidateDeviceObjects;
+      Fault := Cases[i].Fault;
+      try
+        CheckBackendAssertion(Cases[i].Act, Cases[i].Msg, Cases[i].Line, Cases[i].Call + ' refused');
+      finally
+        Fault := fNone;
+      end;
+
+      // What the failure leaves, and the way back.
+      if @Cases[i].Act = @CreateFaultTexture then
+      begin
+        CheckEqual(Ord(FaultTex^.Status), Ord(ImTextureStatus_WantCreate),
+          Cases[i].Call + ': upload not reported done');
+        FreeTexture(FaultTex);
+        FaultTex := nil;
+      end
+      else if @Cases[i].Act = @NewFrameCall then
+      begin
+        Check(BD^.pPipelineState = nil, Cases[i].Call + ': no pipeline');
+        ImGui_ImplDX12_NewFrame;
+        Check(BD^.pPipelineState <> nil, Cases[i].Call + ': pipeline once the compiler accepts');
+      end
+      else if @Cases[i].Act = @CreateFaultWindow then
+      begin
+        ImGui_ImplDX12_DestroyWindow(@FaultViewport);
+        Check(FaultViewport.RendererUserData = nil, Cases[i].Call + ': DestroyWindow releases the record');
+      end
+      else
+      begin
+        CheckEqual(FaultVD.FenceSignaledValue, 1, Cases[i].Call + ': FenceSignaledValue advanced');
+        FaultVD.CommandQueue := nil;
+        FaultVD.Fence := nil;
+        CloseHandle(FaultVD.FenceEvent);
+        FaultVD.FenceEvent := 0;
+        FenceSpy := nil;
+        FenceSpyPointer := nil;
+      end;
+    end;
+  finally
+    Pointer(BD^.pd3dDevice) := SavedDevice;
+    Pointer(BD^.pCommandQueue) := SavedQueue;
+  end;
+  Dev := nil;
+  Que := nil;
+  DestroyWindow(FaultWindow);
+end;
+
 procedure TestShutdown;
 var
   FlagsBefore: Integer;
@@ -3032,7 +3301,7 @@ begin
 end;
 
 const
-  Cases: array[0..26] of TTestCase = (
+  Cases: array[0..27] of TTestCase = (
     (Name: 'declarations'; Run: TestDeclarations),
     (Name: 'method slots'; Run: TestMethodSlots),
     (Name: 'before Init'; Run: TestBeforeInit),
@@ -3056,6 +3325,7 @@ const
     (Name: 'texture destroy'; Run: TestTextureDestroy),
     (Name: 'texture slots'; Run: TestTextureSlots),
     (Name: 'texture assertions'; Run: TestTextureAssertions),
+    (Name: 'failed Direct3D calls'; Run: TestFailedCalls),
     (Name: 'invalidate'; Run: TestInvalidate),
     (Name: 'viewport data checks'; Run: TestViewportDataDestroy),
     (Name: 'viewport window'; Run: TestViewportWindow),
@@ -3069,6 +3339,10 @@ begin
   Wnd := CreateTestWindow('ImplDX12Tests', @WindowProc, 100, 100, 320, 240);
   CreateFixture;
   DeviceRefsAtStart := RefCountOf(Device);
+  // Before the first compile, which looks D3DCompile up.
+  RealGetProcAddress := HookImport('kernel32.dll', 'GetProcAddress', @SpyGetProcAddress);
+  if not Assigned(RealGetProcAddress) then
+    Fail('GetProcAddress hook');
   Context := igCreateContext(nil);
   IO^.IniFilename := nil;
   IO^.DisplaySize := Vec2(RT_W, RT_H);
