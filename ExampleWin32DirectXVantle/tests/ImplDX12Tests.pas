@@ -1527,10 +1527,12 @@ begin
   FreeTexture(Tex);
 end;
 
-{ The one Direct3D call the stand-ins refuse while a case has armed it; fNone outside. }
+{ The one Direct3D, DXGI or CreateEventW call the stand-ins refuse while a case has armed it;
+  fNone outside. }
 type
   TFault = (fNone, fUploadBuffer, fQueueSignal, fCommandQueue, fRenderTargetSet, fEventOnCompletion,
-    fCompileVertex, fCompilePixel);
+    fCompileVertex, fCompilePixel, fFence, fEvent, fCommandAllocator, fLastAllocator, fCommandList,
+    fMap, fListClose, fFactory, fSwapChain, fSwapChainSet, fRtvHeap);
 
 var
   Fault: TFault = fNone;
@@ -1782,6 +1784,9 @@ function TListSpy.Close: HRESULT; stdcall;
 begin
   Note('Close');
   Result := Real.Close;
+  // Refused once really closed, so the list is left as a closed one is.
+  if Fault = fListClose then
+    Result := E_FAIL;
 end;
 
 function TListSpy.Reset(pAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState): HRESULT; stdcall;
@@ -1971,6 +1976,25 @@ begin
   Result := Real.Wait(pFence, Value);
 end;
 
+{ An upload buffer that forwards to a real one; with fMap it refuses Map. }
+type
+  TResourceSpy = class(TInterfacedObject, ID3D12Resource)
+  public
+    Real: ID3D12Resource;
+    procedure _GetPrivateData; stdcall;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _SetName; stdcall;
+    procedure _GetDevice; stdcall;
+    function Map(Subresource: UINT; pReadRange: PD3D12_RANGE; out ppData: Pointer): HRESULT; stdcall;
+    procedure Unmap(Subresource: UINT; pWrittenRange: PD3D12_RANGE); stdcall;
+    procedure GetDesc(out Desc: D3D12_RESOURCE_DESC); stdcall;
+    function GetGPUVirtualAddress: D3D12_GPU_VIRTUAL_ADDRESS; stdcall;
+    procedure _WriteToSubresource; stdcall;
+    procedure _ReadFromSubresource; stdcall;
+    procedure _GetHeapProperties; stdcall;
+  end;
+
 { A device that forwards every call the backend makes to the real one and notes the
   descriptions of committed resources and shader-resource views. }
 type
@@ -2050,6 +2074,46 @@ type
     procedure _GetResourceTiling; stdcall;
     procedure _GetAdapterLuid; stdcall;
   end;
+
+procedure TResourceSpy._GetPrivateData; stdcall; begin end;
+procedure TResourceSpy._SetPrivateData; stdcall; begin end;
+procedure TResourceSpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TResourceSpy._SetName; stdcall; begin end;
+procedure TResourceSpy._GetDevice; stdcall; begin end;
+procedure TResourceSpy._WriteToSubresource; stdcall; begin end;
+procedure TResourceSpy._ReadFromSubresource; stdcall; begin end;
+procedure TResourceSpy._GetHeapProperties; stdcall; begin end;
+
+function TResourceSpy.Map(Subresource: UINT; pReadRange: PD3D12_RANGE; out ppData: Pointer): HRESULT; stdcall;
+begin
+  if Fault = fMap then
+  begin
+    ppData := nil;
+    Exit(E_FAIL);
+  end;
+  Result := Real.Map(Subresource, pReadRange, ppData);
+end;
+
+procedure TResourceSpy.Unmap(Subresource: UINT; pWrittenRange: PD3D12_RANGE); stdcall;
+begin
+  Real.Unmap(Subresource, pWrittenRange);
+end;
+
+procedure TResourceSpy.GetDesc(out Desc: D3D12_RESOURCE_DESC); stdcall;
+begin
+  Real.GetDesc(Desc);
+end;
+
+function TResourceSpy.GetGPUVirtualAddress: D3D12_GPU_VIRTUAL_ADDRESS; stdcall;
+begin
+  Result := Real.GetGPUVirtualAddress;
+end;
+
+{ The viewport record of FaultViewport (set from the first step of CreateWindow on). }
+function FaultRecord: ImGui_ImplDX12_ViewportDataPtr;
+begin
+  Result := FaultViewport.RendererUserData;
+end;
 
 procedure TDeviceSpy.NoteResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; pDesc: PD3D12_RESOURCE_DESC;
   State: D3D12_RESOURCE_STATES);
@@ -2135,6 +2199,13 @@ end;
 function TDeviceSpy.CreateCommandAllocator(&Type: D3D12_COMMAND_LIST_TYPE; const riid: TGUID;
   out ppCommandAllocator): HRESULT; stdcall;
 begin
+  // fLastAllocator: the viewport's last frame context, once the ones before it have theirs.
+  if (Fault = fCommandAllocator) or
+    ((Fault = fLastAllocator) and (FaultRecord^.FrameCtx[NumFrames - 2].CommandAllocator <> nil)) then
+  begin
+    Pointer(ppCommandAllocator) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateCommandAllocator(&Type, riid, ppCommandAllocator);
 end;
 
@@ -2150,9 +2221,14 @@ function TDeviceSpy.CreateCommandList(NodeMask: UINT; &Type: D3D12_COMMAND_LIST_
   pCommandAllocator: ID3D12CommandAllocator; pInitialState: ID3D12PipelineState; const riid: TGUID;
   out ppCommandList): HRESULT; stdcall;
 begin
+  if Fault = fCommandList then
+  begin
+    Pointer(ppCommandList) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateCommandList(NodeMask, &Type, pCommandAllocator, pInitialState, riid,
     ppCommandList);
-  if WrapLists and (Result = S_OK) then
+  if (WrapLists or (Fault = fListClose)) and (Result = S_OK) then
     Pointer(ppCommandList) := WrapList(Pointer(ppCommandList));
 end;
 
@@ -2160,6 +2236,11 @@ procedure TDeviceSpy._CheckFeatureSupport; stdcall; begin end;
 function TDeviceSpy.CreateDescriptorHeap(pDescriptorHeapDesc: PD3D12_DESCRIPTOR_HEAP_DESC;
   const riid: TGUID; out ppvHeap): HRESULT; stdcall;
 begin
+  if (Fault = fRtvHeap) and (pDescriptorHeapDesc^.&Type = D3D12_DESCRIPTOR_HEAP_TYPE_RTV) then
+  begin
+    Pointer(ppvHeap) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateDescriptorHeap(pDescriptorHeapDesc, riid, ppvHeap);
   // The viewport's render-target heap comes just before its buffers are taken: leave a
   // render target in the last frame context (a reference of its own, released with it).
@@ -2208,6 +2289,8 @@ procedure TDeviceSpy._GetCustomHeapProperties; stdcall; begin end;
 function TDeviceSpy.CreateCommittedResource(pHeapProperties: PD3D12_HEAP_PROPERTIES; HeapFlags: UINT;
   pDesc: PD3D12_RESOURCE_DESC; InitialResourceState: D3D12_RESOURCE_STATES; pOptimizedClearValue: Pointer;
   const riidResource: TGUID; out ppvResource): HRESULT; stdcall;
+var
+  ResourceSpy: TResourceSpy;
 begin
   NoteResource(pHeapProperties, pDesc, InitialResourceState);
   if (Fault = fUploadBuffer) and (pHeapProperties^.&Type = D3D12_HEAP_TYPE_UPLOAD) then
@@ -2217,6 +2300,13 @@ begin
   end;
   Result := Real.CreateCommittedResource(pHeapProperties, HeapFlags, pDesc, InitialResourceState,
     pOptimizedClearValue, riidResource, ppvResource);
+  if (Fault = fMap) and (pHeapProperties^.&Type = D3D12_HEAP_TYPE_UPLOAD) and (Result = S_OK) then
+  begin
+    ResourceSpy := TResourceSpy.Create;
+    Pointer(ResourceSpy.Real) := Pointer(ppvResource);  // takes over the reference
+    Pointer(ppvResource) := nil;
+    ID3D12Resource(ppvResource) := ResourceSpy;
+  end;
 end;
 
 procedure TDeviceSpy._CreateHeap; stdcall; begin end;
@@ -2230,6 +2320,11 @@ procedure TDeviceSpy._Evict; stdcall; begin end;
 function TDeviceSpy.CreateFence(InitialValue: UInt64; Flags: UINT; const riid: TGUID;
   out ppFence): HRESULT; stdcall;
 begin
+  if Fault = fFence then
+  begin
+    Pointer(ppFence) := nil;
+    Exit(E_OUTOFMEMORY);
+  end;
   Result := Real.CreateFence(InitialValue, Flags, riid, ppFence);
 end;
 
@@ -3123,14 +3218,137 @@ begin
     Flags1, Flags2, ppCode, ppErrorMsgs);
 end;
 
+{ CreateDXGIFactory1 is looked up the same way at the first window: its stand-in refuses
+  with fFactory, and with fSwapChain / fSwapChainSet hands out a factory that refuses the
+  swap chain or, once the real one is made, leaves it in the viewport's record already. }
+type
+  TCreateFactoryFn = function(const riid: TGUID; out ppFactory): HRESULT; stdcall;
+
+  TFactorySpy = class(TInterfacedObject, IDXGIFactory4)
+  public
+    Real: IDXGIFactory4;
+    procedure _SetPrivateData; stdcall;
+    procedure _SetPrivateDataInterface; stdcall;
+    procedure _GetPrivateData; stdcall;
+    procedure _GetParent; stdcall;
+    procedure _EnumAdapters; stdcall;
+    procedure _MakeWindowAssociation; stdcall;
+    procedure _GetWindowAssociation; stdcall;
+    procedure _CreateSwapChain; stdcall;
+    procedure _CreateSoftwareAdapter; stdcall;
+    procedure _EnumAdapters1; stdcall;
+    procedure _IsCurrent; stdcall;
+    procedure _IsWindowedStereoEnabled; stdcall;
+    function CreateSwapChainForHwnd(pDevice: IUnknown; hWnd: HWND; pDesc: PDXGI_SWAP_CHAIN_DESC1;
+      pFullscreenDesc: Pointer; pRestrictToOutput: Pointer; out ppSwapChain: IDXGISwapChain1): HRESULT; stdcall;
+    procedure _CreateSwapChainForCoreWindow; stdcall;
+    procedure _GetSharedResourceAdapterLuid; stdcall;
+    procedure _RegisterStereoStatusWindow; stdcall;
+    procedure _RegisterStereoStatusEvent; stdcall;
+    procedure _UnregisterStereoStatus; stdcall;
+    procedure _RegisterOcclusionStatusWindow; stdcall;
+    procedure _RegisterOcclusionStatusEvent; stdcall;
+    procedure _UnregisterOcclusionStatus; stdcall;
+    procedure _CreateSwapChainForComposition; stdcall;
+    procedure _GetCreationFlags; stdcall;
+    procedure _EnumAdapterByLuid; stdcall;
+    procedure _EnumWarpAdapter; stdcall;
+  end;
+
+var
+  RealCreateFactory: TCreateFactoryFn;
+
+procedure TFactorySpy._SetPrivateData; stdcall; begin end;
+procedure TFactorySpy._SetPrivateDataInterface; stdcall; begin end;
+procedure TFactorySpy._GetPrivateData; stdcall; begin end;
+procedure TFactorySpy._GetParent; stdcall; begin end;
+procedure TFactorySpy._EnumAdapters; stdcall; begin end;
+procedure TFactorySpy._MakeWindowAssociation; stdcall; begin end;
+procedure TFactorySpy._GetWindowAssociation; stdcall; begin end;
+procedure TFactorySpy._CreateSwapChain; stdcall; begin end;
+procedure TFactorySpy._CreateSoftwareAdapter; stdcall; begin end;
+procedure TFactorySpy._EnumAdapters1; stdcall; begin end;
+procedure TFactorySpy._IsCurrent; stdcall; begin end;
+procedure TFactorySpy._IsWindowedStereoEnabled; stdcall; begin end;
+procedure TFactorySpy._CreateSwapChainForCoreWindow; stdcall; begin end;
+procedure TFactorySpy._GetSharedResourceAdapterLuid; stdcall; begin end;
+procedure TFactorySpy._RegisterStereoStatusWindow; stdcall; begin end;
+procedure TFactorySpy._RegisterStereoStatusEvent; stdcall; begin end;
+procedure TFactorySpy._UnregisterStereoStatus; stdcall; begin end;
+procedure TFactorySpy._RegisterOcclusionStatusWindow; stdcall; begin end;
+procedure TFactorySpy._RegisterOcclusionStatusEvent; stdcall; begin end;
+procedure TFactorySpy._UnregisterOcclusionStatus; stdcall; begin end;
+procedure TFactorySpy._CreateSwapChainForComposition; stdcall; begin end;
+procedure TFactorySpy._GetCreationFlags; stdcall; begin end;
+procedure TFactorySpy._EnumAdapterByLuid; stdcall; begin end;
+procedure TFactorySpy._EnumWarpAdapter; stdcall; begin end;
+
+function TFactorySpy.CreateSwapChainForHwnd(pDevice: IUnknown; hWnd: HWND; pDesc: PDXGI_SWAP_CHAIN_DESC1;
+  pFullscreenDesc: Pointer; pRestrictToOutput: Pointer; out ppSwapChain: IDXGISwapChain1): HRESULT; stdcall;
+begin
+  if Fault = fSwapChain then
+  begin
+    ppSwapChain := nil;
+    Exit(E_FAIL);
+  end;
+  Result := Real.CreateSwapChainForHwnd(pDevice, hWnd, pDesc, pFullscreenDesc, pRestrictToOutput, ppSwapChain);
+  if (Fault = fSwapChainSet) and (Result = S_OK) then
+    ppSwapChain.QueryInterface(IID_IDXGISwapChain3, FaultRecord^.SwapChain);
+end;
+
+function CreateFactoryStandIn(const riid: TGUID; out ppFactory): HRESULT; stdcall;
+var
+  Spy: TFactorySpy;
+begin
+  if Fault = fFactory then
+  begin
+    Pointer(ppFactory) := nil;
+    Exit(E_NOINTERFACE);
+  end;
+  Result := RealCreateFactory(riid, ppFactory);
+  if (Fault in [fSwapChain, fSwapChainSet]) and (Result = S_OK) then
+  begin
+    Spy := TFactorySpy.Create;
+    Pointer(Spy.Real) := Pointer(ppFactory);  // takes over the reference
+    Pointer(ppFactory) := nil;
+    IDXGIFactory4(ppFactory) := Spy;
+  end;
+end;
+
 function SpyGetProcAddress(Module: HMODULE; Name: PAnsiChar): Pointer; stdcall;
 begin
   Result := RealGetProcAddress(Module, Name);
-  if (NativeUInt(Name) > $FFFF) and (StrComp(Name, 'D3DCompile') = 0) and (Result <> nil) then
+  if (NativeUInt(Name) <= $FFFF) or (Result = nil) then
+    Exit;
+  if StrComp(Name, 'D3DCompile') = 0 then
   begin
     RealD3DCompile := TD3DCompileFn(Result);
     Result := @CompileStandIn;
+  end
+  else if StrComp(Name, 'CreateDXGIFactory1') = 0 then
+  begin
+    RealCreateFactory := TCreateFactoryFn(Result);
+    Result := @CreateFactoryStandIn;
   end;
+end;
+
+{ CreateEventW, with fEvent, makes no event. }
+type
+  TCreateEventFn = function(lpEventAttributes: Pointer; bManualReset, bInitialState: BOOL;
+    lpName: PWideChar): THandle; stdcall;
+
+var
+  RealCreateEvent: TCreateEventFn;
+
+function SpyCreateEvent(lpEventAttributes: Pointer; bManualReset, bInitialState: BOOL;
+  lpName: PWideChar): THandle; stdcall;
+begin
+  if Fault = fEvent then
+  begin
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    Exit(0);
+  end;
+  Result := RealCreateEvent(lpEventAttributes, bManualReset, bInitialState, lpName);
 end;
 
 var
@@ -3170,6 +3388,31 @@ begin
   ImGui_ImplDX12_WaitForPendingOperations(@FaultVD);
 end;
 
+{ The members of a viewport record that are set, in the record's order. }
+function RecordMembers(vd: ImGui_ImplDX12_ViewportDataPtr): string;
+
+  procedure Add(IsSet: Boolean; const Name: string);
+  begin
+    if IsSet then
+      Result := Trim(Result + ' ' + Name);
+  end;
+
+var
+  i: Integer;
+begin
+  Result := '';
+  Add(vd^.CommandQueue <> nil, 'queue');
+  for i := 0 to NumFrames - 1 do
+    Add(vd^.FrameCtx[i].CommandAllocator <> nil, 'alloc' + IntToStr(i));
+  Add(vd^.CommandList <> nil, 'list');
+  Add(vd^.Fence <> nil, 'fence');
+  Add(vd^.FenceEvent <> 0, 'event');
+  Add(vd^.SwapChain <> nil, 'swapchain');
+  Add(vd^.RtvDescHeap <> nil, 'heap');
+  for i := 0 to NumFrames - 1 do
+    Add(vd^.FrameCtx[i].RenderTarget <> nil, 'rt' + IntToStr(i));
+end;
+
 procedure TestFailedCalls;
 type
   TFailCase = record
@@ -3178,32 +3421,61 @@ type
     Act: TProcedure;
     Msg: string;
     Line: Integer;
+    Left: string;  // CreateWindow: the record's members made before the failure
   end;
 const
-  Cases: array[0..7] of TFailCase = (
+  Cases: array[0..21] of TFailCase = (
     (Call: 'texture upload: CreateCommittedResource of the upload buffer'; Fault: fUploadBuffer;
-      Act: CreateFaultTexture; Msg: 'Assertion failure'; Line: 776),
+      Act: CreateFaultTexture; Msg: 'Assertion failure'; Line: 776; Left: ''),
+    (Call: 'texture upload: CreateFence'; Fault: fFence; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 781; Left: ''),
+    (Call: 'texture upload: CreateEventW'; Fault: fEvent; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 784; Left: ''),
+    (Call: 'texture upload: CreateCommandAllocator'; Fault: fCommandAllocator; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 789; Left: ''),
+    (Call: 'texture upload: CreateCommandList'; Fault: fCommandList; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 794; Left: ''),
+    (Call: 'texture upload: Map of the upload buffer'; Fault: fMap; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 801; Left: ''),
+    (Call: 'texture upload: Close of the upload list'; Fault: fListClose; Act: CreateFaultTexture;
+      Msg: 'Assertion failure'; Line: 856; Left: ''),
     (Call: 'texture upload: queue Signal'; Fault: fQueueSignal; Act: CreateFaultTexture;
-      Msg: 'Assertion failure'; Line: 861),
+      Msg: 'Assertion failure'; Line: 861; Left: ''),
     (Call: 'NewFrame: D3DCompile vs_5_0 without error text'; Fault: fCompileVertex; Act: NewFrameCall;
-      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure'; Line: 1099),
+      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile vertexShader failure'; Line: 1099; Left: ''),
     (Call: 'NewFrame: D3DCompile ps_4_0 without error text'; Fault: fCompilePixel; Act: NewFrameCall;
-      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure'; Line: 1175),
+      Msg: 'ImGui_ImplDX12_CreateDeviceObjects D3DCompile pixelShader failure'; Line: 1175; Left: ''),
     (Call: 'CreateWindow: CreateCommandQueue'; Fault: fCommandQueue; Act: CreateFaultWindow;
-      Msg: 'Assertion failure'; Line: 1419),
+      Msg: 'Assertion failure'; Line: 1419; Left: ''),
+    (Call: 'CreateWindow: CreateCommandAllocator of the last frame context'; Fault: fLastAllocator;
+      Act: CreateFaultWindow; Msg: 'Assertion failure'; Line: 1425; Left: 'queue alloc0'),
+    (Call: 'CreateWindow: CreateCommandList'; Fault: fCommandList; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1430; Left: 'queue alloc0 alloc1'),
+    (Call: 'CreateWindow: CreateFence'; Fault: fFence; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1435; Left: 'queue alloc0 alloc1 list'),
+    (Call: 'CreateWindow: CreateEventW'; Fault: fEvent; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1438; Left: 'queue alloc0 alloc1 list fence'),
+    (Call: 'CreateWindow: CreateDXGIFactory1'; Fault: fFactory; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1457; Left: 'queue alloc0 alloc1 list fence event'),
+    (Call: 'CreateWindow: CreateSwapChainForHwnd'; Fault: fSwapChain; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1461; Left: 'queue alloc0 alloc1 list fence event'),
+    (Call: 'CreateWindow: a swap chain already set'; Fault: fSwapChainSet; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1467; Left: 'queue alloc0 alloc1 list fence event swapchain'),
+    (Call: 'CreateWindow: CreateDescriptorHeap of the render targets'; Fault: fRtvHeap; Act: CreateFaultWindow;
+      Msg: 'Assertion failure'; Line: 1482; Left: 'queue alloc0 alloc1 list fence event swapchain'),
     (Call: 'CreateWindow: a render target already set'; Fault: fRenderTargetSet; Act: CreateFaultWindow;
-      Msg: 'Assertion failure'; Line: 1494),
+      Msg: 'Assertion failure'; Line: 1494; Left: 'queue alloc0 alloc1 list fence event swapchain heap rt0 rt1'),
     (Call: 'WaitForPendingOperations: queue Signal'; Fault: fQueueSignal; Act: WaitFaultVD;
-      Msg: 'Assertion failure'; Line: 1516),
+      Msg: 'Assertion failure'; Line: 1516; Left: ''),
     (Call: 'WaitForPendingOperations: SetEventOnCompletion'; Fault: fEventOnCompletion; Act: WaitFaultVD;
-      Msg: 'Assertion failure'; Line: 1519));
+      Msg: 'Assertion failure'; Line: 1519; Left: ''));
 var
   DevObj: TDeviceSpy;
   Dev: ID3D12Device;
   QueueObj: TQueueSpy;
   Que: ID3D12CommandQueue;
   SavedDevice, SavedQueue: Pointer;
-  i: Integer;
+  i, L: Integer;
 begin
   Check(Assigned(RealD3DCompile), 'D3DCompile bound through its stand-in');
   FaultWindow := CreateTestWindow('ImplDX12Tests', @WindowProc, 400, 100, RT_W + 16, RT_H + 39);
@@ -3234,8 +3506,14 @@ begin
       begin
         CheckEqual(Ord(FaultTex^.Status), Ord(ImTextureStatus_WantCreate),
           Cases[i].Call + ': upload not reported done');
+        Check((FaultTex^.BackendUserData <> nil) and (ImTextureData_GetTexID(FaultTex) <> 0),
+          Cases[i].Call + ': texture and view made before the upload');
         FreeTexture(FaultTex);
         FaultTex := nil;
+        for L := 0 to High(SpyLists) do
+          SpyLists[L]._Release;
+        SetLength(SpyLists, 0);
+        SetLength(SpyListPointers, 0);
       end
       else if @Cases[i].Act = @NewFrameCall then
       begin
@@ -3245,6 +3523,11 @@ begin
       end
       else if @Cases[i].Act = @CreateFaultWindow then
       begin
+        Check(FaultRecord <> nil, Cases[i].Call + ': record stored at once');
+        if FaultRecord <> nil then
+          Check(RecordMembers(FaultRecord) = Cases[i].Left,
+            Format('%s: members made "%s", expected "%s"', [Cases[i].Call, RecordMembers(FaultRecord),
+            Cases[i].Left]));
         ImGui_ImplDX12_DestroyWindow(@FaultViewport);
         Check(FaultViewport.RendererUserData = nil, Cases[i].Call + ': DestroyWindow releases the record');
       end
@@ -3343,6 +3626,9 @@ begin
   RealGetProcAddress := HookImport('kernel32.dll', 'GetProcAddress', @SpyGetProcAddress);
   if not Assigned(RealGetProcAddress) then
     Fail('GetProcAddress hook');
+  RealCreateEvent := HookImport('kernel32.dll', 'CreateEventW', @SpyCreateEvent);
+  if not Assigned(RealCreateEvent) then
+    Fail('CreateEventW hook');
   Context := igCreateContext(nil);
   IO^.IniFilename := nil;
   IO^.DisplaySize := Vec2(RT_W, RT_H);
