@@ -4,10 +4,12 @@
 
 FLATBRIDGE_STATE_DIR=${FLATBRIDGE_STATE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/flatbridge}
 WINE_TEMPLATE=${WINE_TEMPLATE:-$FLATBRIDGE_STATE_DIR/wine-template}
-WINE64=/usr/lib/wine/wine64
+WINE_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Wine's loader, started with a fixed address-space layout (see wine64-fixed-layout).
+WINE64=$WINE_TOOLS_DIR/wine64-fixed-layout
+WINESERVER_BIN=/usr/lib/wine/wineserver
 # Vulkan driver for Direct3D 12 (vkd3d); OpenGL and Direct3D 11 (wined3d) do not use Vulkan.
 WINE_VK_ICD=$FLATBRIDGE_STATE_DIR/lavapipe/lvp_icd.json
-WINE_TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 wine_session_begin() { # [dpi]
   [ -d "$WINE_TEMPLATE/prefix/drive_c" ] || { echo "wine-lib: no Wine prefix template at $WINE_TEMPLATE; run tools/setup" >&2; return 1; }
@@ -73,7 +75,7 @@ wine_session_settings() { # [dpi]
 
 wine_set_dpi() { # dpi
   setsid "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
-  "${WINE64%/*}/wineserver" -w 2>/dev/null || wineserver -w
+  "$WINESERVER_BIN" -w 2>/dev/null || wineserver -w
 }
 
 wine_session_end() {
