@@ -1700,7 +1700,6 @@ var
   SpyLists: array of TListSpy;
   SpyListPointers: array of Pointer;
   WrapLists: Boolean = False;
-  NewListSpies: array of TListSpy;
 
 { Wraps a real list (taking over its reference) and returns the spy's interface pointer
   with one reference for the caller. }
@@ -2597,15 +2596,41 @@ begin
   end;
 end;
 
+{ The backend's device and queue replaced by spies that forward to the real ones. }
+type
+  TBackendSpies = record
+    DevObj: TDeviceSpy;
+    QueueObj: TQueueSpy;
+    Dev: ID3D12Device;
+    Que: ID3D12CommandQueue;
+    SavedDevice, SavedQueue: Pointer;
+  end;
+
+procedure InstallSpies(var S: TBackendSpies);
+begin
+  S.DevObj := TDeviceSpy.Create;
+  S.DevObj.Real := Device;
+  S.Dev := S.DevObj;
+  S.QueueObj := TQueueSpy.Create;
+  S.QueueObj.Real := Queue;
+  S.Que := S.QueueObj;
+  S.SavedDevice := Pointer(BD^.pd3dDevice);
+  S.SavedQueue := Pointer(BD^.pCommandQueue);
+  Pointer(BD^.pd3dDevice) := Pointer(S.Dev);
+  Pointer(BD^.pCommandQueue) := Pointer(S.Que);
+end;
+
+procedure RemoveSpies(var S: TBackendSpies);
+begin
+  Pointer(BD^.pd3dDevice) := S.SavedDevice;
+  Pointer(BD^.pCommandQueue) := S.SavedQueue;
+end;
+
 procedure TestRecordedCommands;
 var
   ListObj: TListSpy;
   List: ID3D12GraphicsCommandList;
-  DevObj: TDeviceSpy;
-  Dev: ID3D12Device;
-  QueueObj: TQueueSpy;
-  Que: ID3D12CommandQueue;
-  SavedDevice, SavedQueue: Pointer;
+  Spies: TBackendSpies;
   L, Off, Slot, VtxCap, IdxCap: Integer;
   Setup: array[0..7] of string;
   Tex: ImTextureDataPtr;
@@ -2661,16 +2686,7 @@ begin
 
   // Texture uploads on the backend's own list: created in the copy-destination state (no
   // barrier before the copy), updated from the pixel-shader state.
-  DevObj := TDeviceSpy.Create;
-  DevObj.Real := Device;
-  Dev := DevObj;
-  QueueObj := TQueueSpy.Create;
-  QueueObj.Real := Queue;
-  Que := QueueObj;
-  SavedDevice := Pointer(BD^.pd3dDevice);
-  SavedQueue := Pointer(BD^.pCommandQueue);
-  Pointer(BD^.pd3dDevice) := Pointer(Dev);
-  Pointer(BD^.pCommandQueue) := Pointer(Que);
+  InstallSpies(Spies);
   WrapLists := True;
   Tex := nil;
   try
@@ -2695,11 +2711,10 @@ begin
         'Copy to type 0 sub 0 at 5,2,0 from type 1 offset 0 format 28 33x3x1 pitch 256 box none',
         'Barriers 1: type 0 flags 0 sub $FFFFFFFF $400 -> $80',
         'Close'], 'texture update');
-    CheckLog(QueueObj.Log, ['Execute 1', 'Signal 1', 'Execute 1', 'Signal 1'], 'upload submissions');
+    CheckLog(Spies.QueueObj.Log, ['Execute 1', 'Signal 1', 'Execute 1', 'Signal 1'], 'upload submissions');
   finally
     WrapLists := False;
-    Pointer(BD^.pd3dDevice) := SavedDevice;
-    Pointer(BD^.pCommandQueue) := SavedQueue;
+    RemoveSpies(Spies);
   end;
   if Tex <> nil then
     FreeTexture(Tex);
@@ -2707,8 +2722,8 @@ begin
     SpyLists[L]._Release;
   SetLength(SpyLists, 0);
   SetLength(SpyListPointers, 0);
-  Dev := nil;
-  Que := nil;
+  Spies.Dev := nil;
+  Spies.Que := nil;
 end;
 
 procedure TestTextureUpdate;
@@ -3470,25 +3485,12 @@ const
     (Call: 'WaitForPendingOperations: SetEventOnCompletion'; Fault: fEventOnCompletion; Act: WaitFaultVD;
       Msg: 'Assertion failure'; Line: 1519; Left: ''));
 var
-  DevObj: TDeviceSpy;
-  Dev: ID3D12Device;
-  QueueObj: TQueueSpy;
-  Que: ID3D12CommandQueue;
-  SavedDevice, SavedQueue: Pointer;
+  Spies: TBackendSpies;
   i, L: Integer;
 begin
   Check(Assigned(RealD3DCompile), 'D3DCompile bound through its stand-in');
   FaultWindow := CreateTestWindow('ImplDX12Tests', @WindowProc, 400, 100, RT_W + 16, RT_H + 39);
-  DevObj := TDeviceSpy.Create;
-  DevObj.Real := Device;
-  Dev := DevObj;
-  QueueObj := TQueueSpy.Create;
-  QueueObj.Real := Queue;
-  Que := QueueObj;
-  SavedDevice := Pointer(BD^.pd3dDevice);
-  SavedQueue := Pointer(BD^.pCommandQueue);
-  Pointer(BD^.pd3dDevice) := Pointer(Dev);
-  Pointer(BD^.pCommandQueue) := Pointer(Que);
+  InstallSpies(Spies);
   try
     for i := 0 to High(Cases) do
     begin
@@ -3543,11 +3545,10 @@ begin
       end;
     end;
   finally
-    Pointer(BD^.pd3dDevice) := SavedDevice;
-    Pointer(BD^.pCommandQueue) := SavedQueue;
+    RemoveSpies(Spies);
   end;
-  Dev := nil;
-  Que := nil;
+  Spies.Dev := nil;
+  Spies.Que := nil;
   DestroyWindow(FaultWindow);
 end;
 
