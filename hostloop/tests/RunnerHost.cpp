@@ -366,12 +366,22 @@ static void Minimise()
     CHECK(Presents.Occluded == occluded + 1, "the minimised frame was not presented");
 }
 
+// Milliseconds from the performance counter; the checks allow 0.5 ms of rounding. GetTickCount
+// follows a tick that Wine's server updates, which on a loaded machine lags by milliseconds.
+static double NowMs()
+{
+    LARGE_INTEGER freq, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&now);
+    return now.QuadPart * 1000.0 / freq.QuadPart;
+}
+
 static void MinimiseCycle()
 {
     HWND hwnd = (HWND)BackendState.Hwnd;
     Minimise();
     const int calls = 10;
-    DWORD start = GetTickCount();
+    double start = NowMs();
     for (int i = 0; i < calls; i++)
     {
         Api.Runner(&BackendState);
@@ -379,12 +389,12 @@ static void MinimiseCycle()
         if (BackendState.Step != HostLoopStep_BeginFrame)
             return;
     }
-    DWORD elapsed = GetTickCount() - start;
-    CHECK(elapsed >= calls * 10 - 16, "minimised: %d calls took %lu ms, not 10 ms each", calls, elapsed);
+    double elapsed = NowMs() - start;
+    CHECK(elapsed >= calls * 10 - 0.5, "minimised: %d calls took %.1f ms, not 10 ms each", calls, elapsed);
     ShowWindow(hwnd, SW_RESTORE);
     Api.Runner(&BackendState);
     CHECK(BackendState.Step == HostLoopStep_EndFrame, "restored: Step %d, no frame opened", BackendState.Step);
-    printf("minimise cycle: %d skipped calls in %lu ms\n", calls, elapsed);
+    printf("minimise cycle: %d skipped calls in %.0f ms\n", calls, elapsed);
 }
 
 // A host window whose procedure stores the Shutdown step, as a host's own window may while
@@ -406,7 +416,6 @@ static void MinimisedQuit()
     HWND hwnd = (HWND)BackendState.Hwnd;
     Api.Runner(&BackendState);
     CHECK(BackendState.Step == HostLoopStep_BeginFrame, "minimised: Step %d, the call was not skipped", BackendState.Step);
-    DWORD start = GetTickCount();
     if (!strcmp(Opt.MinimisedQuit, "request"))
     {
         BackendState.Step = HostLoopStep_Shutdown;
@@ -423,10 +432,12 @@ static void MinimisedQuit()
         RegisterClassW(&wc);
         HWND host = CreateWindowW(L"Quit host window", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
         PostMessageW(host, WM_APP, 0, 0);
+        double start = NowMs();
         Api.Runner(&BackendState);
-        DWORD elapsed = GetTickCount() - start;
+        double elapsed = NowMs() - start;
         CHECK(BackendState.Step == HostLoopStep_Shutdown, "Shutdown stored by a host window during a skipped call: Step %d", BackendState.Step);
-        CHECK(elapsed >= 10 - 6 && IsIconic(hwnd), "the call that saw the host's Shutdown was not skipped (%lu ms)", elapsed);
+        CHECK(IsIconic(hwnd), "the runner window is no longer minimised");
+        CHECK(elapsed >= 9.5, "the call that saw the host's Shutdown was not skipped (%.1f ms)", elapsed);
         DestroyWindow(host);
     }
     else
