@@ -204,14 +204,14 @@ static void TestFrames()
         UINT64 signalled = g_fenceLastSignaledValue;
         size_t waits = g_MultiWaits.size();
         int single_waits = g_SingleWaits;
-        DWORD start = GetTickCount();
+        double start = TestSupport_NowMs();
         for (int i = 0; i < 5; i++)
         {
             HostLoopD3D12(&data);
             CHECK(data.Step == HostLoopStep_BeginFrame, "minimised BeginFrame left Step %d", data.Step);
         }
-        DWORD elapsed = GetTickCount() - start;
-        CHECK(elapsed >= 5 * 10 - 16, "5 minimised calls took %lu ms", elapsed);
+        double elapsed = TestSupport_NowMs() - start;
+        CHECK(elapsed >= 5 * 10 - 0.5, "5 minimised calls took %.1f ms", elapsed);
         CHECK(g_frameIndex == index && g_fenceLastSignaledValue == signalled && g_MultiWaits.size() == waits && g_SingleWaits == single_waits,
             "minimised BeginFrame touched the GPU");
         ShowWindow(g_Window.Hwnd, SW_RESTORE);
@@ -229,13 +229,13 @@ static void TestShutdownAfterInit()
     HostLoopData data = MakeRecord();
     HostLoopD3D12(&data);
     CHECK(data.Step == HostLoopStep_BeginFrame, "Init left Step %d", data.Step);
-    DWORD start = GetTickCount();
+    double start = TestSupport_NowMs();
     data.Step = HostLoopStep_Shutdown;
     HostLoopD3D12(&data);
-    DWORD elapsed = GetTickCount() - start;
+    double elapsed = TestSupport_NowMs() - start;
     CHECK(data.Step == HostLoopStep_Finished, "Shutdown left Step %d", data.Step);
     CHECK(g_SingleWaits == 0 && g_MultiWaits.empty(), "Shutdown right after Init waited");
-    printf("shutdown after init: %lu ms\n", elapsed);
+    printf("shutdown after init: %.0f ms\n", elapsed);
 }
 
 int main(int argc, char** argv)

@@ -366,22 +366,12 @@ static void Minimise()
     CHECK(Presents.Occluded == occluded + 1, "the minimised frame was not presented");
 }
 
-// Milliseconds from the performance counter; the checks allow 0.5 ms of rounding. GetTickCount
-// follows a tick that Wine's server updates, which on a loaded machine lags by milliseconds.
-static double NowMs()
-{
-    LARGE_INTEGER freq, now;
-    QueryPerformanceFrequency(&freq);
-    QueryPerformanceCounter(&now);
-    return now.QuadPart * 1000.0 / freq.QuadPart;
-}
-
 static void MinimiseCycle()
 {
     HWND hwnd = (HWND)BackendState.Hwnd;
     Minimise();
     const int calls = 10;
-    double start = NowMs();
+    double start = TestSupport_NowMs();
     for (int i = 0; i < calls; i++)
     {
         Api.Runner(&BackendState);
@@ -389,7 +379,8 @@ static void MinimiseCycle()
         if (BackendState.Step != HostLoopStep_BeginFrame)
             return;
     }
-    double elapsed = NowMs() - start;
+    double elapsed = TestSupport_NowMs() - start;
+    // 0.5 ms for the rounding of the two clock readings.
     CHECK(elapsed >= calls * 10 - 0.5, "minimised: %d calls took %.1f ms, not 10 ms each", calls, elapsed);
     ShowWindow(hwnd, SW_RESTORE);
     Api.Runner(&BackendState);
@@ -432,9 +423,9 @@ static void MinimisedQuit()
         RegisterClassW(&wc);
         HWND host = CreateWindowW(L"Quit host window", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
         PostMessageW(host, WM_APP, 0, 0);
-        double start = NowMs();
+        double start = TestSupport_NowMs();
         Api.Runner(&BackendState);
-        double elapsed = NowMs() - start;
+        double elapsed = TestSupport_NowMs() - start;
         CHECK(BackendState.Step == HostLoopStep_Shutdown, "Shutdown stored by a host window during a skipped call: Step %d", BackendState.Step);
         CHECK(IsIconic(hwnd), "the runner window is no longer minimised");
         CHECK(elapsed >= 9.5, "the call that saw the host's Shutdown was not skipped (%.1f ms)", elapsed);

@@ -29,6 +29,16 @@ static void TestSupport_Install()
     SetUnhandledExceptionFilter(TestSupport_OnUnhandledException);
 }
 
+// Milliseconds from the performance counter. GetTickCount follows a tick that Wine's server
+// updates, which on a loaded machine lags by several milliseconds.
+static double TestSupport_NowMs()
+{
+    LARGE_INTEGER freq, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&now);
+    return now.QuadPart * 1000.0 / freq.QuadPart;
+}
+
 // The assertions seen since the last reset: count and the first one's expression, file, line.
 struct TestAssertions
 {
