@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <random>
 
@@ -226,9 +225,8 @@ TEST_F(LoaderTest, MalformedJsonThrowsAndKeepsWhatWasLoaded) {
 }
 
 TEST_F(LoaderTest, FileThatCannotBeReadThrows) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const Text path = File("locked.json", "{}");
-  std::filesystem::permissions(dir_ / "locked.json", std::filesystem::perms::none);
+  test::MakeUnopenableFile(dir_ / "locked.json");
+  const Text path = PathText(dir_ / "locked.json");
   EXPECT_THROW(LoadJsonDefinitions(0, path, model_, false), EFOpenError);
   EXPECT_THROW(LoadTypedefs(0, path, model_), EFOpenError);
 }

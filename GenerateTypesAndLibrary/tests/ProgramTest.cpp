@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -158,11 +157,13 @@ TEST_F(ProgramTest, OutputThatCannotBeCreatedPrintsOneLine) {
 }
 
 TEST_F(ProgramTest, OwnFileThatCannotBeReadPrintsOneLine) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  fs::permissions(work_ / "ImGuiJsonTypesForVantle.json", fs::perms::none);
-  const auto lines = Run({Src("src"), out_.string()}).Lines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[1].starts_with("EFOpenError: ")) << lines[1];
+  fs::remove(work_ / "ImGuiJsonTypesForVantle.json");
+  test::MakeUnopenableFile(work_ / "ImGuiJsonTypesForVantle.json");
+  const auto r = Run({Src("src"), out_.string()});
+  const auto lines = r.Lines();
+  ASSERT_EQ(lines.size(), 2u) << r.output;
+  EXPECT_TRUE(lines[1].starts_with("EFOpenError: Cannot open file \"")) << lines[1];
+  EXPECT_TRUE(WroteNothing());
 }
 
 TEST(VersionTextTest, FromTheLibraryOrQuestionMark) {

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,21 @@ std::string ReadBytes(const std::filesystem::path& file) {
 }
 
 Text PathText(const std::filesystem::path& p) { return p.u16string(); }
+
+void MakeUnopenableFile(const std::filesystem::path& file) {
+  // Bound by its name inside its folder: a socket address holds at most 107 bytes.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(file.parent_path());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = file.filename().string();
+  name.copy(address.sun_path, sizeof address.sun_path - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  std::filesystem::current_path(previous);
+  if (!bound || name.size() >= sizeof address.sun_path) throw std::runtime_error("cannot make socket " + file.string());
+}
 
 std::vector<std::string> RunResult::Lines() const {
   std::vector<std::string> lines;

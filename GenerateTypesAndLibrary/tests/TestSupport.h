@@ -23,6 +23,9 @@ class TempDir {
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadBytes(const std::filesystem::path& file);
 Text PathText(const std::filesystem::path& p);
+// Puts a Unix socket at `file`: it exists and is no directory, but opening it fails for
+// every user, root included (ENXIO).
+void MakeUnopenableFile(const std::filesystem::path& file);
 
 struct RunResult {
   int exitCode = -1;
