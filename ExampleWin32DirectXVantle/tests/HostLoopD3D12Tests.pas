@@ -14,6 +14,9 @@ program HostLoopD3D12Tests;
     --resizefail  ResizeBuffers fails (a patched swap-chain method) on a resize after a
                   frame: the runner's assertion names the result.
     --widechar    a wide WM_CHAR outside the ANSI code page reaches the library intact.
+    --pacing      frame pacing against a fence that reports each value late: no
+                  allocator is reset, no swap chain resized and no backend shut down
+                  before the frames they concern have completed.
     --fps <runner> --seconds S
                   the full demo's frames (DrawDemoUI), NoVSync, for S seconds.
   <runner> is "host" (HostLoopD3D12Step) or "flatbridge" (FlatBridge's HostLoopD3D12).
@@ -24,7 +27,7 @@ program HostLoopD3D12Tests;
 
 uses
   Windows, SysUtils, Math, uImGuiTypes, uImGuiLibrary, uImGuiBackends, uD3D12, uDXGI,
-  uHostLoopD3D12, uDemoGlobals, uDemoUI, uTestChecks;
+  uHostLoopD3D12, uDemoGlobals, uDemoUI, uTestChecks, uMethodTableSpies, uFramePacingSpies;
 
 const
   ClearRGBA: array[0..3] of Single = (0.8, 0.3, 0.1, 0.75);
@@ -250,10 +253,6 @@ type
   TResizeBuffers = function(Self: Pointer; BufferCount, Width, Height: UINT; Format: DXGI_FORMAT;
     Flags: UINT): HRESULT; stdcall;
 
-const
-  PresentSlot = 8;         // IUnknown 3, IDXGIObject 4, IDXGIDeviceSubObject 1
-  ResizeBuffersSlot = 13;  // then GetBuffer, SetFullscreenState, GetFullscreenState, GetDesc
-
 var
   Occluded: Boolean = False;
   Presents: Integer = 0;
@@ -279,50 +278,18 @@ begin
     Result := RealResizeBuffers(Self, BufferCount, Width, Height, Format, Flags);
 end;
 
-{ Replaces a method-table slot; returns the method it held. }
-function PatchSlot(Table: PPointer; Slot: Integer; Method: Pointer): Pointer;
-var
-  OldProtect: DWORD;
-begin
-  Inc(Table, Slot);
-  Result := Table^;
-  VirtualProtect(Table, SizeOf(Pointer), PAGE_EXECUTE_READWRITE, OldProtect);
-  Table^ := Method;
-  VirtualProtect(Table, SizeOf(Pointer), OldProtect, OldProtect);
-end;
-
 procedure HookSwapChainClass;
 var
-  Device: ID3D12Device;
-  QueueDesc: D3D12_COMMAND_QUEUE_DESC;
-  Queue: ID3D12CommandQueue;
-  Factory: IDXGIFactory4;
-  Desc: DXGI_SWAP_CHAIN_DESC1;
   Chain: IDXGISwapChain1;
   Wnd: HWND;
   Table: PPointer;
 begin
-  Device := ID3D12Device(State.Device);
-  FillChar(QueueDesc, SizeOf(QueueDesc), 0);
-  Check(Device.CreateCommandQueue(@QueueDesc, IID_ID3D12CommandQueue, Queue) = S_OK, 'queue of the probe chain');
-  Check(CreateDXGIFactory1(IID_IDXGIFactory4, Factory) = S_OK, 'factory of the probe chain');
-  Wnd := CreateWindowExW(0, 'STATIC', 'probe', WS_POPUP, 0, 0, 64, 64, 0, 0, 0, nil);
-  FillChar(Desc, SizeOf(Desc), 0);
-  Desc.Width := 64;
-  Desc.Height := 64;
-  Desc.Format := DXGI_FORMAT_R8G8B8A8_UNORM;
-  Desc.SampleDesc.Count := 1;
-  Desc.BufferUsage := DXGI_USAGE_RENDER_TARGET_OUTPUT;
-  Desc.BufferCount := 2;
-  Desc.SwapEffect := DXGI_SWAP_EFFECT_FLIP_DISCARD;
-  Check(Factory.CreateSwapChainForHwnd(Queue, Wnd, @Desc, nil, nil, Chain) = S_OK, 'probe swap chain');
-  Table := PPointer(PPointer(Pointer(Chain))^);
-  RealPresent := TPresent(PatchSlot(Table, PresentSlot, @OccludedPresent));
-  RealResizeBuffers := TResizeBuffers(PatchSlot(Table, ResizeBuffersSlot, @FailingResizeBuffers));
-  // The probe chain goes; the class's table stays patched for the runner's chain.
+  Chain := ProbeSwapChain(ID3D12Device(State.Device), Wnd);
+  Table := MethodTable(Pointer(Chain));
+  RealPresent := TPresent(PatchSlot(Table, SwapChainPresentSlot, @OccludedPresent));
+  RealResizeBuffers := TResizeBuffers(PatchSlot(Table, SwapChainResizeBuffersSlot, @FailingResizeBuffers));
+  // The class's table stays patched for the runner's chain.
   Chain := nil;
-  Factory := nil;
-  Queue := nil;
   DestroyWindow(Wnd);
 end;
 
@@ -421,6 +388,55 @@ begin
   HostLoopD3D12Step(@State);
 end;
 
+{ Frame pacing against the late GPU of uFramePacingSpies: eight frames, the Present of
+  frames 3 and 4 failing, a resize after frame 6, then Shutdown. }
+procedure RunPacing;
+const
+  // The fence value each frame waits for beside the latency object: none while its slot
+  // had no frame yet, then the slot's frame before last; none after the resize, which
+  // waited for the last frame of its slot.
+  ExpectedFenceWait: array[1..8] of UInt64 = (0, 0, 1, 2, 3, 4, 5, 0);
+var
+  Device: ID3D12Device;
+  i, ResizesBefore: Integer;
+begin
+  Check(D3D12CreateDevice(nil, D3D_FEATURE_LEVEL_11_0, IID_ID3D12Device, Device) = S_OK, 'probe device');
+  InstallFramePacingSpies(Device);
+  Device := nil;
+  StartRunner(@HostLoopD3D12Step, True);
+  for i := 1 to 8 do
+  begin
+    Check(NextFrame(@HostLoopD3D12Step), Format('frame %d opens', [i]));
+    DrawFixedFrame;
+    Frame := i;
+    FailPresent := i in [3, 4];
+    HostLoopD3D12Step(@State);
+    FailPresent := False;
+    Frame := 0;
+    if i = 6 then
+    begin
+      ResizesBefore := ResizeCount;
+      SetWindowPos(HWND(State.Hwnd), 0, 0, 0, 500, 300, SWP_NOMOVE or SWP_NOZORDER);
+      CheckEqual(ResizeCount - ResizesBefore, 1, 'ResizeBuffers calls of the resize');
+    end;
+  end;
+  Check(NextFrame(@HostLoopD3D12Step), 'a frame opens after the eighth');
+  ShuttingDown := True;
+  State.Step := HostLoopStep_Shutdown;
+  HostLoopD3D12Step(@State);
+  Check(State.Step = HostLoopStep_Finished, 'Shutdown finishes');
+  Check(ShutdownSeen, 'the backends'' shutdown was seen');
+
+  for i := 1 to 8 do
+  begin
+    Check(Waits[i].Waitable, Format('frame %d does not wait for the latency object', [i]));
+    CheckEqual(Waits[i].FenceValue, ExpectedFenceWait[i], Format('frame %d: fence value waited for', [i]));
+  end;
+  Check(ResetOrder = '1 0 1 0 1 0 1 0', 'the allocators reset in the order "' + ResetOrder + '"');
+  CheckEqual(PresentCount, 8, 'Presents');
+  CheckEqual(SignalCount, 8, 'signals of the frame fence');
+end;
+
 procedure RunFps(Runner: THostLoopRunner; Seconds: Double);
 var
   Frames: Integer;
@@ -473,11 +489,13 @@ begin
     RunResizeFailure
   else if ParamStr(1) = '--widechar' then
     RunWideChar
+  else if ParamStr(1) = '--pacing' then
+    RunPacing
   else if ParamStr(1) = '--fps' then
     RunFps(RunnerByName(ParamStr(2)), StrToFloat(ParamStr(4), DefaultFormatSettings))
   else
   begin
-    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--widechar|--fps ...');
+    Writeln('usage: HostLoopD3D12Tests --picture|--slots|--occlusion|--resizefail|--widechar|--pacing|--fps ...');
     Halt(2);
   end;
   FinishChecks('PASS');
