@@ -29,6 +29,14 @@ wine_session_begin() { # [dpi]
   # with a live device (the full demos keep their texture to the end) now and then died in
   # Mesa at exit (a Unix segfault, exit code 139).
   export LP_NUM_THREADS=${LP_NUM_THREADS:-0} VK_ICD_FILENAMES=$WINE_VK_ICD
+  # No shader cache: Mesa writes it from a thread of the lowest priority (SCHED_BATCH,
+  # nice 19) and joins that thread in exit(). Wine's server kills a process whose Unix side
+  # still runs half a second after it closed its server connection, which is the first
+  # step of its exit; on a busy machine that thread got no CPU time within it and a demo
+  # that had ended with exit code 0 ended with 137 (SIGKILL). The cache would also live in
+  # the user's own home (Mesa takes it from the password database, not from HOME), shared
+  # by every session.
+  export MESA_SHADER_CACHE_DISABLE=true
   # WINE_KEEP_DISPLAY=1 with a DISPLAY: show the programs on it instead of a private Xvfb.
   if [ "${WINE_KEEP_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
     WINE_XVFB_PID=
@@ -79,6 +87,7 @@ wine_set_dpi() { # dpi
 }
 
 wine_session_end() {
+  wine_busy_cpu_end
   [ -n "${WINE_SESSION:-}" ] || return 0
   wineserver -k 2>/dev/null
   [ -n "${WINE_XVFB_PID:-}" ] && kill "$WINE_XVFB_PID" 2>/dev/null
@@ -97,6 +106,25 @@ wine_run() { # seconds exe [args...]
 wine_start() { # exe [args...]
   "$WINE64" "$@" &
   WINE_PID=$!
+}
+
+# Moves every thread of the started program onto one CPU that four busy loops keep
+# occupied, as on a machine whose every CPU is busy; wine_busy_cpu_end (also called by
+# wine_session_end) stops the loops.
+wine_busy_cpu() {
+  local cpu t i
+  cpu=$(awk '/^Cpus_allowed_list:/ { n = split($2, r, "[-,]"); print r[n] }' /proc/self/status)
+  for i in 1 2 3 4; do
+    taskset -c "$cpu" bash -c 'while :; do :; done' &
+    WINE_BUSY_PIDS="${WINE_BUSY_PIDS:-} $!"
+  done
+  for t in /proc/$WINE_PID/task/*; do taskset -p -c "$cpu" "${t##*/}" >/dev/null 2>&1; done
+}
+
+wine_busy_cpu_end() {
+  local pid
+  for pid in ${WINE_BUSY_PIDS:-}; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  WINE_BUSY_PIDS=
 }
 
 wine_alive() {

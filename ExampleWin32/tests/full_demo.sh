@@ -9,6 +9,8 @@
 #             background is black) above its button; clicking "Quit application" ends it
 #   palette   the same with a palette PNG whose second block is transparent
 #   grey      the same with a grey PNG
+#   busycpu   the same as windows, with every thread of the demo on one CPU that busy loops
+#             keep occupied when the runner window is closed: it still ends with exit code 0
 #   interact  "Close Me" hides "Another Window" and unticks its box; unticking "Demo Window"
 #             hides the GUI library's demo window; each click of "Button" adds one to the
 #             counter; typing 255 into the red field of "clear color" clears with ff8c99;
@@ -172,8 +174,12 @@ if [ "$MODE" = interact ]; then
   colour_near "$px" ff8c99 2 || fail "the clear colour shows $px after red was set to 255, not ff8c99"
 fi
 
+# Wine's server kills a process (exit code 137) whose Unix side still runs half a second
+# after the process ended for Wine, so the libraries' exit code must not wait for a thread
+# that a busy machine gives no CPU time.
+[ "$MODE" = busycpu ] && wine_busy_cpu
 case $MODE in
-  windows|interact) x_close "$WIN" ;;
+  windows|interact|busycpu) x_close "$WIN" ;;
   image|palette|grey|noimage) x_click $((CX + 295)) $((CY + BY + 6)) ;;
   button)  x_click $((PX + 420)) $((PY + 15)) ;;
   parent)  x_close "$PARENT" ;;
