@@ -42,6 +42,19 @@ read -r _ W _ H _ CW _ CH <<<"$(output | grep '^window' | head -1)"
 sleep 0.3
 x_screenshot "$SHOT"
 
+# Takes screenshots until the pixel at (x, y) is near rrggbb, for up to 10 seconds: a frame
+# reaches the screen a moment after it was built, later on a busy machine. $SHOT holds
+# the last one.
+shot_until() { # x y rrggbb
+  local until=$((SECONDS + 10))
+  while :; do
+    x_screenshot "$SHOT"
+    colour_near "$(img_pixel "$SHOT" "$1" "$2")" "$3" 2 && return 0
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.2
+  done
+}
+
 finish() { # expected way to end: waits for the exit and checks code and Step
   wine_wait 15
   [ "$WINE_RC" = 0 ] || fail "exit code $WINE_RC"
@@ -55,6 +68,7 @@ case $MODE in
     px=$(img_pixel "$SHOT" $((CX + CW - 20)) $((CY + CH - 20)))
     colour_near "$px" 738c99 2 || fail "client area shows $px, not the clear colour 738c99"
     # The quit window: opaque dark background below its button (WindowBg alpha forced to 1).
+    shot_until $((BX0 + 2)) $((BY1 + 3)) 0f0f0f
     px=$(img_pixel "$SHOT" $((BX0 + 2)) $((BY1 + 3)))
     colour_near "$px" 0f0f0f 2 || fail "quit window background shows $px, not 0f0f0f"
     # The button itself: neither background nor clear colour.
@@ -99,8 +113,7 @@ case $MODE in
     drag $((WX + 40)) $((WY + 8)) 1560 1050
     OWN=$(x_wait_window "Quit Window" 10) || fail "no native window for the dragged-out quit window"
     eval "$(xdotool getwindowgeometry --shell "$OWN")"
-    sleep 0.5
-    x_screenshot "$SHOT"
+    shot_until $((X + 6)) $((Y + HEIGHT - 6)) 0f0f0f
     # Its own surface draws it: opaque window background inside the native window.
     px=$(img_pixel "$SHOT" $((X + 6)) $((Y + HEIGHT - 6)))
     colour_near "$px" 0f0f0f 2 || fail "the platform window shows $px, not the quit window's 0f0f0f"
